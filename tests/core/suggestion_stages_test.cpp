@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadAs{"cantonese_how", u"膠袋要點樣丟", u"胶袋"},
                     ReadAs{"a_bins_name_is_no_question", u"有害垃圾", u""},
                     ReadAs{"a_name_that_ends_as_a_bin_word", u"饼干", u""},
-                    ReadAs{"two_characters_stay", u"水桶怎么扔", u"水桶"}));
+                    ReadAs{"two_characters_stay", u"水桶怎么扔", u"水桶"},
+                    ReadAs{"a_bin_word_that_ends_a_name", u"请问方便面桶", u"方便面桶"},
+                    ReadAs{"a_bin_word_after_one_that_ends_a_name", u"方便面桶放哪", u"方便面桶"}));
 
 class NounOf : public testing::TestWithParam<ReadAs> {};
 

@@ -1,5 +1,6 @@
 #include "question_reader.h"
 
+#include "catalogue_names.h"
 #include "description_reader.h"
 
 #include <vekkiro/hanzi.h>
@@ -85,6 +86,18 @@ bool standsAt(std::u16string_view text, std::u16string_view word, bool atStart) 
     return true;
 }
 
+// Whether a name ends with the word at the text's end and the unit before it: the word is then
+// part of the thing (方便面桶 is no 方便面 asked about).
+bool endsAName(std::u16string_view text, std::size_t wordSize) noexcept {
+    const std::u16string_view end = text.substr(text.size() - wordSize - 1);
+    for (const std::uint16_t position : NameIndex::get().holding(end.front())) {
+        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
+        if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end)
+            return true;
+    }
+    return false;
+}
+
 template <std::size_t count>
 bool takeOff(std::u16string_view& text, const std::array<AskingWord, count>& words,
              bool fromStart) noexcept {
@@ -94,7 +107,8 @@ bool takeOff(std::u16string_view& text, const std::array<AskingWord, count>& wor
         for (const AskingWord& asking : words) {
             if (text.size() < asking.word.size() + shortestThing)
                 continue;
-            if (standsAt(text, asking.word, fromStart)) {
+            if (standsAt(text, asking.word, fromStart) &&
+                (fromStart || !endsAName(text, asking.word.size()))) {
                 fromStart ? text.remove_prefix(asking.word.size())
                           : text.remove_suffix(asking.word.size());
                 asks = asks || asking.asks;
