@@ -66,7 +66,8 @@ TEST(StatesIn, AreTheStatesTheCatalogueTellsApart) {
 
 // What the list must not offer: a name of the thing's kind where the catalogue files the kind in
 // two bins or more, a name that merely ends in the thing's character, the clean name for a text
-// that names a state the catalogue files apart.
+// that names a state the catalogue files apart, what a thing of one bin held or was for, a thing
+// of the kind but not of the metal or glass typed.
 TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
     const std::vector<std::pair<std::u16string, std::u16string>> notOffered{
         {u"红酒瓶子", u"瓷酒瓶"},     // bottles are in two bins
@@ -79,6 +80,12 @@ TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
         {u"脏的玻璃瓶", u"玻璃瓶"},   // a dirty glass bottle is no glass bottle
         {u"沾了油的报纸", u"报纸"},   //
         {u"湿透的纸箱", u"纸盒"},     //
+        {u"苹果手机壳", u"手机"},     // a phone's case is no phone
+        {u"苹果手机壳", u"苹果"},     // nor an apple
+        {u"一个方便面桶", u"方便面"}, // a noodle cup holds no noodles
+        {u"饼干包装纸", u"饼干"},     //
+        {u"不锈钢锅", u"砂锅"},       // a clay pot is no steel one
+        {u"玻璃杯", u"茶杯"},         // nor is a cup of glass any cup
     };
     for (const auto& [text, name] : notOffered) {
         const std::vector<std::string> names = namesOf(vekkiro::suggestItems(text, listRows));

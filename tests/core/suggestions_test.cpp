@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 使用过的塑料袋 holds the text itself, and that comes first.
                     Meant{"below_a_name_that_holds_the_text", u"用过的塑料袋", u"塑料袋", 1},
                     Meant{"longest_first", u"苹果手机壳", u"手机壳", 0},
-                    Meant{"then_the_shorter", u"苹果手机壳", u"手机", 1}));
+                    Meant{"then_the_shorter", u"剥下的花生壳", u"花生", 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, OffersTheNameMeant,

@@ -46,17 +46,42 @@ constexpr std::size_t distanceOf(std::size_t lacked, std::size_t nameLength) noe
     return std::min(lacked, most) * (most + 1) + std::min(nameLength, most);
 }
 
+bool isMaterial(char16_t unit) noexcept {
+    return std::u16string_view(u"塑胶玻瓷陶铁钢铝铜锡木竹布棉纸").find(unit) !=
+           std::u16string_view::npos;
+}
+
 // Whether the name holds a material before its head that the thing does not: 瓷酒瓶 is a bottle
 // of porcelain, which a 红酒瓶 is not, and the catalogue files the two apart.
 bool addsAMaterial(const Name& name, const Characters& thing, Head head) noexcept {
-    constexpr std::u16string_view materials = u"塑胶玻瓷陶铁钢铝铜锡木竹布棉纸";
     for (std::size_t at = 0; at + head.size < name.size(); ++at) {
         const char16_t unit = name.compared(at);
-        if (materials.find(unit) == std::u16string_view::npos)
+        if (!isMaterial(unit))
             continue;
         bool held = false;
         for (std::size_t i = 0; i < thing.size() && !held; ++i)
             held = thing.compared(i) == unit;
+        if (!held)
+            return true;
+    }
+    return false;
+}
+
+// Metal and glass, which the catalogue files apart from the same things of other stuff.
+bool isMetalOrGlass(char16_t unit) noexcept {
+    return std::u16string_view(u"玻铁钢铝铜锡").find(unit) != std::u16string_view::npos;
+}
+
+// Whether the thing holds a material before its head that the name does not: 砂锅 is a pot of
+// clay, no 不锈钢锅. A material is known by its first character (塑膠瓶 is a 塑料瓶).
+bool lacksAMaterial(const Name& name, const Characters& thing, Head head) noexcept {
+    for (std::size_t at = 0; at < head.at; ++at) {
+        const char16_t unit = thing.compared(at);
+        if (!isMetalOrGlass(unit) || (at > 0 && isMaterial(thing.compared(at - 1))))
+            continue;
+        bool held = false;
+        for (std::size_t i = 0; i + head.size < name.size() && !held; ++i)
+            held = name.compared(i) == unit;
         if (!held)
             return true;
     }
@@ -81,7 +106,8 @@ bool isOfTheThingAsTyped(const Name& name, std::uint16_t position, const Charact
                          std::uint8_t thingsStates, Head head) noexcept {
     const std::uint8_t states =
         statesIn(ItemCatalogue::entries()[static_cast<std::size_t>(position - 1)]);
-    return (states & ~thingsStates) == 0 && !addsAMaterial(name, thing, head);
+    return (states & ~thingsStates) == 0 && !addsAMaterial(name, thing, head) &&
+           !lacksAMaterial(name, thing, head);
 }
 
 // A bin for the thing's kind, if its names tell one: of the names that hold more of the thing
@@ -127,6 +153,17 @@ std::optional<OfferedKind> offeredKind(const Characters& thing, std::uint8_t thi
     if (!bin || all.names < (heads.longer.size == 2 ? 1U : 2U))
         return std::nullopt;
     return OfferedKind{*bin, false};
+}
+
+// Where the thing's kind tells its bin, a name the text holds, of another bin and not of the kind,
+// says only what the thing held or was for: 薯片包装袋 holds 薯片, but a bag is no food. Another
+// word read for the text may be the whole thing (请问昆布: 海带), so it stays.
+template <typename OfTheKind>
+void leaveOutWhatTheThingHeld(Candidates& candidates, Category bin, OfTheKind ofTheKind) noexcept {
+    candidates.removeIf([&](const Candidate& candidate) {
+        return candidate.found.match == Match::NameInText && binOf(candidate) != bin &&
+               !ofTheKind(candidate);
+    });
 }
 
 } // namespace
@@ -184,6 +221,18 @@ Heads headsOf(const Characters& thing, std::uint16_t leftOut) noexcept {
 
 void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
     const Characters thing(text.thing);
+    // Only a nearer name tells the thing's kind: one read two ways at once is no surer.
+    const auto isNearerOfTheKind = [&](const Candidate& candidate) {
+        return isBetter(candidate.found.match, Match::SharedHead) &&
+               endsAsTheThing(Name(candidate.position), thing);
+    };
+    const auto nearer =
+        std::find_if(candidates.all().begin(), candidates.all().end(), isNearerOfTheKind);
+    if (nearer != candidates.all().end()) {
+        if (const std::optional<Category> bin = oneBinOf(candidates.all(), isNearerOfTheKind))
+            leaveOutWhatTheThingHeld(candidates, *bin, isNearerOfTheKind);
+        return;
+    }
     const Heads heads = headsOf(thing, candidates.leftOut());
     if (heads.longer.size == 0 && heads.shorter.size == 0)
         return;
@@ -191,23 +240,21 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
     constexpr std::uint16_t none = ItemCatalogue::size;
     std::array<std::uint16_t, ItemCatalogue::size> placeOf{};
     placeOf.fill(none);
-    for (std::size_t place = 0; place < candidates.all().size(); ++place) {
-        const Candidate& candidate = candidates.all()[place];
-        // Only a nearer name tells the thing's kind: one read two ways at once is no surer.
-        if (isBetter(candidate.found.match, Match::SharedHead) &&
-            endsAsTheThing(Name(candidate.position), thing))
-            return;
-        placeOf[candidate.position - 1U] = static_cast<std::uint16_t>(place);
-    }
+    for (std::size_t place = 0; place < candidates.all().size(); ++place)
+        placeOf[candidates.all()[place].position - 1U] = static_cast<std::uint16_t>(place);
     const std::uint8_t thingsStates = statesIn(thing.view());
     const std::optional<OfferedKind> offered =
         offeredKind(thing, thingsStates, heads, candidates.leftOut());
     if (!offered)
         return;
+    // Names of the kind, by position (index 0: 1), whatever their bin.
+    std::array<bool, ItemCatalogue::size> ofTheKind{};
     forEachNameOfTheHeads(thing, heads, candidates.leftOut(),
                           [&](const Name& name, std::uint16_t position, Head head) {
-                              if (head.size < heads.longer.size ||
-                                  ItemCatalogue::categoryOf(position) != offered->bin ||
+                              if (head.size < heads.longer.size)
+                                  return;
+                              ofTheKind[position - 1U] = true;
+                              if (ItemCatalogue::categoryOf(position) != offered->bin ||
                                   !isOfTheThingAsTyped(name, position, thing, thingsStates, head) ||
                                   (offered->onlyNearer && !holdsMoreOfTheThing(name, thing, head)))
                                   return;
@@ -221,6 +268,9 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
                               else if (isBetter(same, candidates.at(place).found))
                                   candidates.at(place).found = same;
                           });
+    leaveOutWhatTheThingHeld(candidates, offered->bin, [&](const Candidate& candidate) {
+        return ofTheKind[candidate.position - 1U];
+    });
 }
 
 } // namespace vekkiro::suggestions

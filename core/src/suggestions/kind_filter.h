@@ -79,7 +79,8 @@ void forEachNameOfTheHeads(const Characters& thing, const Heads& heads, std::uin
 // ends as the thing does (饼干盒子: 饼干 is no box; 啤酒瓶子: 啤酒瓶盖 is no bottle). And only
 // where the kind tells the bin: two names of it or more, all of one bin. A row shows its bin, so
 // a kind whose names the catalogue files apart (瓷酒瓶 其他垃圾, 玻璃瓶 可回收物) offers nothing
-// rather than a guess.
+// rather than a guess. Where the nearer names or the kind tell a bin, a name the text holds of
+// another bin is what the thing held or was for, and goes (薯片包装袋: 薯片).
 struct KindFilter {
     static void apply(Candidates& candidates, const TextSoFar& text) noexcept;
 };
