@@ -70,22 +70,23 @@ TEST(StatesIn, AreTheStatesTheCatalogueTellsApart) {
 // of the kind but not of the metal or glass typed.
 TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
     const std::vector<std::pair<std::u16string, std::u16string>> notOffered{
-        {u"红酒瓶子", u"瓷酒瓶"},     // bottles are in two bins
-        {u"果汁瓶子", u"瓷酒瓶"},     //
-        {u"喝完的可乐罐", u"摩丝罐"}, // so are cans
-        {u"海鲜壳", u"海螺壳"},       // and shells
-        {u"感冒药", u"山药"},         // a yam is no medicine
-        {u"吹风机", u"打火机"},       // a lighter is no 机
-        {u"酸奶盒子", u"脏牛奶盒"},   // a dirty box is another thing
-        {u"脏的玻璃瓶", u"玻璃瓶"},   // a dirty glass bottle is no glass bottle
-        {u"沾了油的报纸", u"报纸"},   //
-        {u"湿透的纸箱", u"纸盒"},     //
-        {u"苹果手机壳", u"手机"},     // a phone's case is no phone
-        {u"苹果手机壳", u"苹果"},     // nor an apple
-        {u"一个方便面桶", u"方便面"}, // a noodle cup holds no noodles
-        {u"饼干包装纸", u"饼干"},     //
-        {u"不锈钢锅", u"砂锅"},       // a clay pot is no steel one
-        {u"玻璃杯", u"茶杯"},         // nor is a cup of glass any cup
+        {u"红酒瓶子", u"瓷酒瓶"},           // bottles are in two bins
+        {u"果汁瓶子", u"瓷酒瓶"},           //
+        {u"喝完的可乐罐", u"摩丝罐"},       // so are cans
+        {u"海鲜壳", u"海螺壳"},             // and shells
+        {u"感冒药", u"山药"},               // a yam is no medicine
+        {u"吹风机", u"打火机"},             // a lighter is no 机
+        {u"酸奶盒子", u"脏牛奶盒"},         // a dirty box is another thing
+        {u"脏的玻璃瓶", u"玻璃瓶"},         // a dirty glass bottle is no glass bottle
+        {u"沾了油的报纸", u"报纸"},         //
+        {u"湿透的纸箱", u"纸盒"},           //
+        {u"苹果手机壳", u"手机"},           // a phone's case is no phone
+        {u"苹果手机壳", u"苹果"},           // nor an apple
+        {u"一个方便面桶", u"方便面"},       // a noodle cup holds no noodles
+        {u"饼干包装纸", u"饼干"},           //
+        {u"不锈钢锅", u"砂锅"},             // a clay pot is no steel one
+        {u"玻璃杯", u"茶杯"},               // nor is a cup of glass any cup
+        {u"凋谢的花是什么垃圾", u"垃圾桶"}, // a question's words name no thing
     };
     for (const auto& [text, name] : notOffered) {
         const std::vector<std::string> names = namesOf(vekkiro::suggestItems(text, listRows));

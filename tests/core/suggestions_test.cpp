@@ -213,7 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Meant{"a_name_ending_in_a_bins_word", u"饼干是什么垃圾", u"饼干", 0},
                     Meant{"either_bin", u"剩饭是湿垃圾还是干垃圾", u"剩饭", 0},
                     Meant{"a_description_asked_about", u"用过的纸巾扔哪里", u"纸巾", 0},
-                    Meant{"a_wish", u"我想扔旧玩具", u"旧玩具", 0}));
+                    Meant{"a_wish", u"我想扔旧玩具", u"旧玩具", 0},
+                    // The question's 垃圾 is no noun of the description (垃圾桶).
+                    Meant{"another_word_in_a_described_question", u"化掉的冰激凌是什么垃圾",
+                          u"冰淇淋", 0},
+                    Meant{"a_name_in_a_described_question", u"凋谢的花是什么垃圾", u"凋谢的花", 0},
+                    Meant{"the_name_before_another_word_for_it", u"使用过的安全套怎么扔",
+                          u"使用过的安全套", 0}));
 
 // Where nothing nearer is surely of its kind and the names of its kind are of one bin, the names
 // that end as the thing does, those that share more of it first; the 子 that names leave off.

@@ -1,5 +1,7 @@
 #include "description_reader.h"
 
+#include "question_words.h"
+
 #include <algorithm>
 
 namespace vekkiro::suggestions {
@@ -69,13 +71,16 @@ std::u16string_view withoutGrammar(std::u16string_view text,
 }
 
 void DescriptionReader::read(TextSoFar& text, ReadingList<budget>& readings) noexcept {
-    const std::u16string_view noun = nounOf(text.typed.view());
+    // A question's words are no part of the description it asks about (化掉的冰激凌是什么垃圾).
+    const std::u16string_view asked = askedAbout(text.typed.view());
+    const std::u16string_view described = asked.empty() ? text.typed.view() : asked;
+    const std::u16string_view noun = nounOf(described);
     text.noun = noun;
     if (noun.empty())
         return;
     readings.add(noun, Interpretation::Noun);
     std::array<char16_t, longestSuggestionText> units{};
-    if (const auto said = withoutGrammar(text.typed.view(), units); said != noun)
+    if (const auto said = withoutGrammar(described, units); said != noun)
         readings.add(said, Interpretation::Said);
     for (std::size_t length = std::min(noun.size() - 1, longestNounEnd); length >= 2; --length)
         readings.add(noun.substr(noun.size() - length), Interpretation::Described);

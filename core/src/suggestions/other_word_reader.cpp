@@ -63,13 +63,13 @@ void OtherWordReader::read(TextSoFar& text, ReadingList<budget>& readings) noexc
         addOtherWords(part, inText, asWhole, asInText, readings);
     };
     add(text.typed.view(), Interpretation::OtherWord, Interpretation::OtherWordInText);
-    if (!text.noun.empty())
+    if (!text.noun.empty() && text.asked.empty())
         add(text.noun, Interpretation::OtherWord, Interpretation::OtherWordInText);
     // What a question asks about, and its noun: other words there read two ways at once, after
     // every reading of one.
     if (!text.asked.empty())
         add(text.asked, Interpretation::MeantOtherWord, Interpretation::MeantOtherWordInText);
-    if (!text.askedNoun.empty() && text.askedNoun != text.noun)
+    if (!text.askedNoun.empty())
         add(text.askedNoun, Interpretation::MeantOtherWord, Interpretation::MeantOtherWordInText);
 }
 
