@@ -203,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Meant{"mistyped_noun", u"吃剩的快餐盆", u"快餐盒", 0},
                     Meant{"plural", u"旧玩具们", u"旧玩具", 0},
                     Meant{"grammar_words_left_out", u"一张擦过鼻涕的纸", u"擦过的鼻涕纸巾", 1},
-                    Meant{"particle_between", u"过期的药", u"过期药品", 0}));
+                    Meant{"particle_between", u"过期的药", u"过期药品", 0},
+                    // 修正液, another word for it, is of another bin.
+                    Meant{"a_noun_that_is_a_name_before_its_other_words", u"一瓶涂改液", u"涂改液",
+                          0},
+                    Meant{"a_food_before_its_other_words", u"一个红薯", u"红薯", 0}));
 
 // A question around the thing, or a request: read for the thing ("外卖塑料" starts two names).
 INSTANTIATE_TEST_SUITE_P(

@@ -54,6 +54,11 @@ void addOtherWords(std::u16string_view text, std::size_t& inText, Interpretation
     }
 }
 
+bool isAName(std::u16string_view text) noexcept {
+    const auto& names = ItemCatalogue::entries();
+    return std::find(names.begin(), names.end(), text) != names.end();
+}
+
 } // namespace
 
 void OtherWordReader::read(TextSoFar& text, ReadingList<budget>& readings) noexcept {
@@ -63,13 +68,17 @@ void OtherWordReader::read(TextSoFar& text, ReadingList<budget>& readings) noexc
         addOtherWords(part, inText, asWhole, asInText, readings);
     };
     add(text.typed.view(), Interpretation::OtherWord, Interpretation::OtherWordInText);
-    if (!text.noun.empty() && text.asked.empty())
+    // A noun that is itself a name leads there first, and other words for it after: the
+    // catalogue may file the two apart (一瓶涂改液: 涂改液 有害垃圾, then 修正液 其他垃圾).
+    if (!text.noun.empty() && (!text.asked.empty() || isAName(text.noun)))
+        add(text.noun, Interpretation::MeantOtherWord, Interpretation::MeantOtherWordInText);
+    else if (!text.noun.empty())
         add(text.noun, Interpretation::OtherWord, Interpretation::OtherWordInText);
     // What a question asks about, and its noun: other words there read two ways at once, after
     // every reading of one.
     if (!text.asked.empty())
         add(text.asked, Interpretation::MeantOtherWord, Interpretation::MeantOtherWordInText);
-    if (!text.askedNoun.empty())
+    if (!text.askedNoun.empty() && text.askedNoun != text.noun)
         add(text.askedNoun, Interpretation::MeantOtherWord, Interpretation::MeantOtherWordInText);
 }
 
