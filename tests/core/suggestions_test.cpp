@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Traditional, OffersTheNameMeant,
                                          Meant{"one_character", u"衛生紙", u"卫生纸", 0}));
 
 // Other words for a thing, from the dictionary: the name they stand for comes first, before names
-// that merely hold the typed word; for a part of a name, the name with the part put back.
+// that merely start with or hold the typed word; for a part of a name, the name with the part put
+// back.
 INSTANTIATE_TEST_SUITE_P(
     OtherWords, OffersTheNameMeant,
     testing::Values(Meant{"another_word", u"冰激凌", u"冰淇淋", 0},
@@ -177,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Meant{"typed_as_a_verb_by_the_word_list", u"拉锁", u"拉链", 0},
                     Meant{"before_names_that_hold_the_typed_word", u"烟头", u"烟蒂", 0},
                     Meant{"then_those_names", u"烟头", u"香烟头", 1},
+                    // 泡面桶, which starts with the word, is of another bin.
+                    Meant{"before_names_that_start_with_it", u"泡面", u"方便面", 0},
                     Meant{"first_part", u"洋芋皮", u"土豆皮", 0},
                     Meant{"in_a_description", u"吃剩的洋芋", u"土豆", 0},
                     Meant{"traditional_other_word", u"馬鈴薯", u"土豆", 0}));

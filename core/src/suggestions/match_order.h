@@ -107,11 +107,12 @@ struct KindOfMatch {
 // below the names of the thing's kind, so that what one reading finds never moves down for them.
 // A match through another word never outranks one by the name's own
 // characters, but for a text that is another word for the whole name (冰激凌 for 冰淇淋): that
-// name comes before names that merely hold the text.
+// name is what was typed, and comes before names that merely start with or hold the text (泡面:
+// 方便面 before 泡面桶, a row of another bin).
 inline constexpr std::array matchOrder = {
     KindOfMatch{Match::Equal, WithinKind::Shorter},
-    KindOfMatch{Match::StartsWith, WithinKind::Shorter},
     KindOfMatch{Match::OtherWordEqual, WithinKind::Shorter},
+    KindOfMatch{Match::StartsWith, WithinKind::Shorter},
     KindOfMatch{Match::Contains, WithinKind::Shorter},
     KindOfMatch{Match::NameInText, WithinKind::Longer},
     KindOfMatch{Match::InOrder, WithinKind::Shorter},
