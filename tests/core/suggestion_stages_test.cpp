@@ -6,6 +6,7 @@
 #include "suggestions/match_order.h"
 #include "suggestions/pipeline.h"
 #include "suggestions/question_reader.h"
+#include "suggestions/question_words.h"
 #include "suggestions/typed_text.h"
 
 #include <gtest/gtest.h>

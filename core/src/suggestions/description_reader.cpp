@@ -72,8 +72,8 @@ std::u16string_view withoutGrammar(std::u16string_view text,
 
 void DescriptionReader::read(TextSoFar& text, ReadingList<budget>& readings) noexcept {
     // A question's words are no part of the description it asks about (化掉的冰激凌是什么垃圾).
-    const std::u16string_view asked = askedAbout(text.typed.view());
-    const std::u16string_view described = asked.empty() ? text.typed.view() : asked;
+    text.asked = askedAbout(text.typed.view());
+    const std::u16string_view described = text.asked.empty() ? text.typed.view() : text.asked;
     const std::u16string_view noun = nounOf(described);
     text.noun = noun;
     if (noun.empty())

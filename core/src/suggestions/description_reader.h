@@ -38,7 +38,8 @@ constexpr bool isNounSuffix(char16_t unit) noexcept {
 [[nodiscard]] std::u16string_view withoutCode(std::u16string_view thing) noexcept;
 
 // Reads a description for its noun ("两只旧鞋": 鞋), the description without its grammar words,
-// and the noun's last words (its last eight units down to two: "旧报纸堆": 报纸堆, 纸堆).
+// and the noun's last words (its last eight units down to two: "旧报纸堆": 报纸堆, 纸堆). Of a
+// question, the description is what it asks about, which it notes for the readers after it.
 struct DescriptionReader {
     static constexpr std::size_t budget = 9;
     static void read(TextSoFar& text, ReadingList<budget>& readings) noexcept;

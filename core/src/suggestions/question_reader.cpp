@@ -1,18 +1,17 @@
 #include "question_reader.h"
 
 #include "description_reader.h"
-#include "question_words.h"
 
 namespace vekkiro::suggestions {
 
 void QuestionReader::read(TextSoFar& text, ReadingList<budget>& readings) noexcept {
-    const std::u16string_view asked = askedAbout(text.typed.view());
+    // The description reader, before, found what the text asks about.
+    const std::u16string_view asked = text.asked;
     const std::u16string_view askedNoun = nounOf(asked);
     if (!asked.empty())
         readings.add(asked, Interpretation::Meant);
     if (!askedNoun.empty() && askedNoun != text.noun)
         readings.add(askedNoun, Interpretation::Meant);
-    text.asked = asked;
     text.askedNoun = askedNoun;
     text.thing = !askedNoun.empty()   ? askedNoun
                  : !asked.empty()     ? asked

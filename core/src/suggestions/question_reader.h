@@ -3,7 +3,6 @@
 // A question or a request about an item, as people type one ("外卖塑料怎么扔", "请问电池属于什么
 // 垃圾"), read for the thing it asks about.
 
-#include "question_words.h"
 #include "reader.h"
 
 #include <cstddef>

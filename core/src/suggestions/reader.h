@@ -20,7 +20,7 @@ struct TextSoFar {
     /// The noun of a description ("摔碎的碗": 碗); empty for a text that is none.
     std::u16string_view noun;
     /// What a question or request asks about ("外卖塑料怎么扔": 外卖塑料); empty for a text that
-    /// asks nothing.
+    /// asks nothing. Read first, so that a description is read without the question's words.
     std::u16string_view asked;
     /// The noun of what it asks about, where that is a description ("用过的电池怎么扔": 电池).
     std::u16string_view askedNoun;
