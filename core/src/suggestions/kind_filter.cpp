@@ -72,13 +72,29 @@ bool isMetalOrGlass(char16_t unit) noexcept {
     return std::u16string_view(u"玻铁钢铝铜锡").find(unit) != std::u16string_view::npos;
 }
 
-// Whether the thing holds a material before its head that the name does not: 砂锅 is a pot of
-// clay, no 不锈钢锅. A material is known by its first character (塑膠瓶 is a 塑料瓶).
-bool lacksAMaterial(const Name& name, const Characters& thing, Head head) noexcept {
-    for (std::size_t at = 0; at < head.at; ++at) {
-        const char16_t unit = thing.compared(at);
-        if (!isMetalOrGlass(unit) || (at > 0 && isMaterial(thing.compared(at - 1))))
-            continue;
+// What of the thing as typed a name of its kind must keep: its states, and the metal or glass it
+// is made of, each known by its first character (塑膠瓶 is a 塑料瓶), where it stands. Read once a
+// keystroke, not once a name.
+struct AsTyped {
+    std::uint8_t states = 0;
+    std::array<std::size_t, 4> metalOrGlassAt{};
+    std::size_t metalsOrGlass = 0;
+
+    explicit AsTyped(const Characters& thing) noexcept
+        : states(statesIn(thing.view())) {
+        for (std::size_t at = 0; at < thing.size() && metalsOrGlass < metalOrGlassAt.size(); ++at)
+            if (isMetalOrGlass(thing.compared(at)) &&
+                (at == 0 || !isMaterial(thing.compared(at - 1))))
+                metalOrGlassAt[metalsOrGlass++] = at;
+    }
+};
+
+// Whether the thing holds metal or glass before its head that the name does not: 砂锅 is a pot
+// of clay, no 不锈钢锅.
+bool lacksAMaterial(const Name& name, const Characters& thing, const AsTyped& typed,
+                    Head head) noexcept {
+    for (std::size_t m = 0; m < typed.metalsOrGlass && typed.metalOrGlassAt[m] < head.at; ++m) {
+        const char16_t unit = thing.compared(typed.metalOrGlassAt[m]);
         bool held = false;
         for (std::size_t i = 0; i + head.size < name.size() && !held; ++i)
             held = name.compared(i) == unit;
@@ -103,11 +119,11 @@ struct OfferedKind {
 // Whether a name is of the thing's kind as it was typed: not of another state (脏牛奶盒 is no
 // 牛奶盒 for 酸奶盒子) and not of a material the thing lacks (瓷酒瓶 for 红酒瓶).
 bool isOfTheThingAsTyped(const Name& name, std::uint16_t position, const Characters& thing,
-                         std::uint8_t thingsStates, Head head) noexcept {
+                         const AsTyped& typed, Head head) noexcept {
     const std::uint8_t states =
         statesIn(ItemCatalogue::entries()[static_cast<std::size_t>(position - 1)]);
-    return (states & ~thingsStates) == 0 && !addsAMaterial(name, thing, head) &&
-           !lacksAMaterial(name, thing, head);
+    return (states & ~typed.states) == 0 && !addsAMaterial(name, thing, head) &&
+           !lacksAMaterial(name, thing, typed, head);
 }
 
 // A bin for the thing's kind, if its names tell one: of the names that hold more of the thing
@@ -116,7 +132,7 @@ bool isOfTheThingAsTyped(const Name& name, std::uint16_t position, const Charact
 // bottle is of no one bin). Where names end with the longer head, they are the kind: 塑料玩具 is
 // a 玩具 before it is a 具. A head of two characters is a word, and one name of it is a kind
 // (旧锁头: 废锁头); of one character, it takes two.
-std::optional<OfferedKind> offeredKind(const Characters& thing, std::uint8_t thingsStates,
+std::optional<OfferedKind> offeredKind(const Characters& thing, const AsTyped& typed,
                                        const Heads& heads, std::uint16_t leftOut) noexcept {
     struct Bins {
         std::array<std::size_t, 4> of{};
@@ -138,7 +154,7 @@ std::optional<OfferedKind> offeredKind(const Characters& thing, std::uint8_t thi
     forEachNameOfTheHeads(
         thing, heads, leftOut, [&](const Name& name, std::uint16_t position, Head head) {
             if (head.size < heads.longer.size ||
-                !isOfTheThingAsTyped(name, position, thing, thingsStates, head))
+                !isOfTheThingAsTyped(name, position, thing, typed, head))
                 return;
             const Category bin = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
             all.add(bin);
@@ -242,9 +258,9 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
     placeOf.fill(none);
     for (std::size_t place = 0; place < candidates.all().size(); ++place)
         placeOf[candidates.all()[place].position - 1U] = static_cast<std::uint16_t>(place);
-    const std::uint8_t thingsStates = statesIn(thing.view());
+    const AsTyped typed(thing);
     const std::optional<OfferedKind> offered =
-        offeredKind(thing, thingsStates, heads, candidates.leftOut());
+        offeredKind(thing, typed, heads, candidates.leftOut());
     if (!offered)
         return;
     // Names of the kind, by position (index 0: 1), whatever their bin.
@@ -255,7 +271,7 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
                                   return;
                               ofTheKind[position - 1U] = true;
                               if (ItemCatalogue::categoryOf(position) != offered->bin ||
-                                  !isOfTheThingAsTyped(name, position, thing, thingsStates, head) ||
+                                  !isOfTheThingAsTyped(name, position, thing, typed, head) ||
                                   (offered->onlyNearer && !holdsMoreOfTheThing(name, thing, head)))
                                   return;
                               Found same{Match::SharedHead};
