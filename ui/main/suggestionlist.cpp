@@ -142,6 +142,8 @@ SuggestionList::SuggestionList(QLineEdit* box)
     setModel(&m_model);
     setItemDelegate(new SuggestionDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of one font: the view lays out by the first row alone.
+    setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
