@@ -18,6 +18,7 @@
 namespace {
 
 using vekkiro::ItemCatalogue;
+using vekkiro::testing::expectNotOffered;
 using vekkiro::testing::listRows;
 using vekkiro::testing::Meant;
 using vekkiro::testing::namesOf;
@@ -69,7 +70,7 @@ TEST(StatesIn, AreTheStatesTheCatalogueTellsApart) {
 // that names a state the catalogue files apart, what a thing of one bin held or was for, a thing
 // of the kind but not of the metal or glass typed.
 TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
-    const std::vector<std::pair<std::u16string, std::u16string>> notOffered{
+    expectNotOffered({
         {u"红酒瓶子", u"瓷酒瓶"},           // bottles are in two bins
         {u"果汁瓶子", u"瓷酒瓶"},           //
         {u"喝完的可乐罐", u"摩丝罐"},       // so are cans
@@ -87,12 +88,7 @@ TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
         {u"不锈钢锅", u"砂锅"},             // a clay pot is no steel one
         {u"玻璃杯", u"茶杯"},               // nor is a cup of glass any cup
         {u"凋谢的花是什么垃圾", u"垃圾桶"}, // a question's words name no thing
-    };
-    for (const auto& [text, name] : notOffered) {
-        const std::vector<std::string> names = namesOf(vekkiro::suggestItems(text, listRows));
-        EXPECT_EQ(std::count(names.begin(), names.end(), utf8(name)), 0)
-            << utf8(text) << ": " << testing::PrintToString(names);
-    }
+    });
 }
 
 // Where the kind's names are of one bin, they still lead there.

@@ -1,18 +1,21 @@
 #pragma once
 
 // What the suggestions' tests share: the list's length, catalogue names readable in a failure
-// message, and the rows of texts that must offer a name on a given row (the test itself is in
-// suggestions_test.cpp; other files add rows).
+// message, the rows of texts that must offer a name on a given row (the test itself is in
+// suggestions_test.cpp; other files add rows), and the check that a text does not offer a name.
 
 #include "utf8_text.h"
 
 #include <vekkiro/item_catalogue.h>
+#include <vekkiro/suggestions.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vekkiro::testing {
@@ -40,5 +43,16 @@ inline void PrintTo(const Meant& row, std::ostream* out) {
 }
 
 class OffersTheNameMeant : public ::testing::TestWithParam<Meant> {};
+
+// Texts, each with a name the list must not offer for it, since the row would lead to some
+// other thing.
+inline void
+expectNotOffered(const std::vector<std::pair<std::u16string, std::u16string>>& notOffered) {
+    for (const auto& [text, name] : notOffered) {
+        const std::vector<std::string> names = namesOf(vekkiro::suggestItems(text, listRows));
+        EXPECT_EQ(std::count(names.begin(), names.end(), utf8(name)), 0)
+            << utf8(text) << ": " << ::testing::PrintToString(names);
+    }
+}
 
 } // namespace vekkiro::testing

@@ -13,6 +13,7 @@ namespace {
 
 using vekkiro::ItemCatalogue;
 using vekkiro::suggestItems;
+using vekkiro::testing::expectNotOffered;
 using vekkiro::testing::listRows;
 using vekkiro::testing::Meant;
 using vekkiro::testing::namesOf;
@@ -272,17 +273,12 @@ INSTANTIATE_TEST_SUITE_P(SlipsOfShape, OffersTheNameMeant,
 // And a slip never leads to another bin than every nearer name does: 香液瓶 in 电蚊香液瓶 looks
 // like 香水瓶, but a perfume bottle is no mosquito-repellent bottle.
 TEST(SuggestItems, SlipsLookAlikeAndKeepToTheNearerNamesBin) {
-    const std::vector<std::pair<std::u16string, std::u16string>> notOffered{
+    expectNotOffered({
         {u"橘子肉", u"橘子皮"},
         {u"西瓜片", u"西瓜皮"},
         {u"香水瓶", u"电蚊香液瓶"},
         {u"腐猫砂", u"硅胶猫砂"},
-    };
-    for (const auto& [text, name] : notOffered) {
-        const std::vector<std::string> names = namesOf(suggestItems(text, listRows));
-        EXPECT_EQ(std::count(names.begin(), names.end(), utf8(name)), 0)
-            << utf8(text) << ": " << testing::PrintToString(names);
-    }
+    });
 }
 
 // A word for a family of items: the names it covers, as far as the names and the dictionary
