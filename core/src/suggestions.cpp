@@ -27,11 +27,7 @@ std::array<std::string_view, 3> englishOf(const Candidate& candidate, const Read
 } // namespace
 
 std::vector<int> suggestItems(std::u16string_view typed, std::size_t limit) {
-    std::vector<int> best;
-    suggestions::forEachSuggestion(
-        typed, limit, [&](std::size_t count) { best.reserve(count); },
-        [&](const Candidate& candidate, const ReadText&) { best.push_back(candidate.position); });
-    return best;
+    return suggestItemsLeavingOut(typed, limit, 0);
 }
 
 std::vector<int> suggestItemsLeavingOut(std::u16string_view typed, std::size_t limit, int leftOut) {

@@ -47,13 +47,17 @@ namespace vekkiro {
 ///    start only where the text does not read as pinyin as it is), or an English word put right
 ///    ("batery" offers 电池), never a word of its own ("please");
 ///  - by kind, where no nearer name ends as the thing named does: the names that end with its
-///    head ("红酒瓶子" offers 玻璃瓶 among the other bottles), those that hold more of the rest
-///    of it first;
+///    head ("无花果" offers 水果 among the other fruit), those that hold more of the rest of it
+///    first, and only where nearly all of them are of one bin ("红酒瓶子" offers no bottle:
+///    瓷酒瓶 is 其他垃圾, 玻璃瓶 可回收物), keeping the state and the metal or glass typed
+///    ("脏的玻璃瓶" offers 脏玻璃瓶, "不锈钢锅" no 砂锅);
 ///  - last, two of those readings at once: another word in what a question asks about
 ///    ("免洗筷丟哪裡" offers 一次性筷子), English in a question, for a whole name ("where
 ///    should i put old newspapers" offers 报纸), pinyin of a description or a question typed
 ///    in words ("guoqi de yaopin" offers 过期药品).
-/// Chinese numerals and digits match each other (七号电池 offers 7号无汞电池).
+/// Chinese numerals and digits match each other (七号电池 offers 7号无汞电池). A row shows a
+/// bin, so where the thing's kind tells its bin, a name inside the text of another bin, which
+/// says only what the thing held, is not offered ("苹果手机壳" offers no 手机).
 /// Within a kind, shorter names come first, except that of names the text holds, the longest
 /// comes first; then catalogue order. The sentinel entry is never offered. The same text always
 /// gives the same answer. Allocates nothing but the result.

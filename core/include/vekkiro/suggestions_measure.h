@@ -9,7 +9,7 @@
 
 namespace vekkiro {
 
-/// As suggestItems, as though the catalogue had no name at `leftOut`.
+/// As suggestItems, as though the catalogue had no name at `leftOut`; 0 leaves none out.
 [[nodiscard]] std::vector<int> suggestItemsLeavingOut(std::u16string_view text, std::size_t limit,
                                                       int leftOut);
 

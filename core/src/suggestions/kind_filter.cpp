@@ -275,7 +275,6 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
                                   (offered->onlyNearer && !holdsMoreOfTheThing(name, thing, head)))
                                   return;
                               Found same{Match::SharedHead};
-                              same.later = head.size < heads.longer.size;
                               same.order = static_cast<std::uint8_t>(
                                   distanceOf(lackedBeforeHead(name, thing, head), name.size()));
                               const std::uint16_t place = placeOf[position - 1U];

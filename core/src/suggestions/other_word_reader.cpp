@@ -1,5 +1,6 @@
 #include "other_word_reader.h"
 
+#include <vekkiro/classification.h>
 #include <vekkiro/dictionary.h>
 #include <vekkiro/item_catalogue.h>
 
@@ -55,8 +56,8 @@ void addOtherWords(std::u16string_view text, std::size_t& inText, Interpretation
 }
 
 bool isAName(std::u16string_view text) noexcept {
-    const auto& names = ItemCatalogue::entries();
-    return std::find(names.begin(), names.end(), text) != names.end();
+    const LookupOutcome outcome = classifyItem(text);
+    return outcome != LookupOutcome::NotFound && outcome != LookupOutcome::NoChange;
 }
 
 } // namespace
