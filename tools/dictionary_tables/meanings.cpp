@@ -35,6 +35,10 @@ QString cleanGloss(QString gloss) {
 
 } // namespace
 
+bool pointsElsewhere(const QString& sense) {
+    return pointer.match(sense).hasMatch();
+}
+
 QHash<QString, Meaning> meaningsOf(std::span<const DictionaryEntry> dictionary) {
     QHash<QString, Meaning> meanings;
     QSet<QString> decided;
@@ -48,7 +52,7 @@ QHash<QString, Meaning> meaningsOf(std::span<const DictionaryEntry> dictionary) 
         const bool firstEntry = !decided.contains(entry.simplified);
         bool mainSense = true;
         for (const QString& sense : entry.senses) {
-            if (pointer.match(sense).hasMatch())
+            if (pointsElsewhere(sense))
                 continue;
             const bool regional = registerLabel.match(sense).hasMatch();
             bool verb = false;

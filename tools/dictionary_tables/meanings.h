@@ -23,6 +23,10 @@ struct Meaning {
     QSet<QString> all;
 };
 
+// Whether a sense only points to another entry or names no thing ("variant of 菸蒂", "surname
+// Li", "CL:個").
+[[nodiscard]] bool pointsElsewhere(const QString& sense);
+
 [[nodiscard]] QHash<QString, Meaning> meaningsOf(std::span<const DictionaryEntry> dictionary);
 
 // Glosses sorted, so that what is written from them is the same on every run.

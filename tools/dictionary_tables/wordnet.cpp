@@ -72,6 +72,11 @@ WordNet readWordNet(const QByteArray& indexNoun, const QByteArray& dataNoun,
         if (!ok || fields.size() < 5 + 2 * count)
             refuse(line);
         WordNet::Synset synset;
+        synset.lexicalFile = fields[1].toInt(&ok);
+        if (!ok)
+            refuse(line);
+        if (const qsizetype bar = line.indexOf('|'); bar >= 0)
+            synset.gloss = QString::fromLatin1(line.mid(bar + 1).trimmed());
         for (int word = 0; word < count; ++word)
             synset.words.append(QString::fromLatin1(fields[4 + 2 * word]));
         const qsizetype pointersAt = 4 + 2 * count;
@@ -80,8 +85,12 @@ WordNet readWordNet(const QByteArray& indexNoun, const QByteArray& dataNoun,
             refuse(line);
         for (int pointer = 0; pointer < pointers; ++pointer) {
             const qsizetype at = pointersAt + 1 + 4 * pointer;
-            if (fields[at] == "~" && fields[at + 2] == "n")
+            if (fields[at + 2] != "n")
+                continue;
+            if (fields[at] == "~")
                 synset.kinds.append(QString::fromLatin1(fields[at + 1]));
+            else if (fields[at] == "@" || fields[at] == "@i")
+                synset.broader.append(QString::fromLatin1(fields[at + 1]));
         }
         wordnet.synsets.insert(QString::fromLatin1(fields[0]), synset);
     }

@@ -16,11 +16,16 @@
 namespace vekkiro::tools {
 
 /// WordNet's nouns as the writer reads them: each word's senses, commonest first as far as
-/// WordNet knows, each sense's words and its kinds (hyponyms), and irregular plurals.
+/// WordNet knows, each sense's words, its kinds (hyponyms), what it is a kind of (hypernyms), the
+/// lexicographer file it is filed in (5 animals, 6 made things, 13 food…) and its gloss, and
+/// irregular plurals.
 struct WordNet {
     struct Synset {
-        QStringList words; // as WordNet writes them: "hair_dryer", "Peel"
-        QStringList kinds; // the offsets of its hyponyms
+        QStringList words;   // as WordNet writes them: "hair_dryer", "Peel"
+        QStringList kinds;   // the offsets of its hyponyms
+        QStringList broader; // the offsets of its hypernyms, instances' classes among them
+        int lexicalFile = 0;
+        QString gloss;
     };
     QHash<QString, QStringList> senses; // a word in lower case → the offsets of its synsets
     QHash<QString, Synset> synsets;     // by offset
