@@ -5,6 +5,7 @@
 #include "suggestions/name_kinds.h"
 #include "suggestions/pinyin_typo_matcher.h"
 #include "suggestions/pipeline.h"
+#include "suggestions/word_kinds.h"
 
 #include <vekkiro/dictionary.h>
 #include <vekkiro/suggestions.h>
@@ -56,6 +57,7 @@ void prepareSuggestions() noexcept {
     (void)suggestions::ForgivingForms::get();
     (void)suggestions::NameSpellings::get();
     (void)suggestions::EnglishSpelling::get();
+    (void)suggestions::kindsOfNames();
 }
 std::size_t suggestionTableBytes() noexcept {
     using detail::hanziTables;
@@ -74,6 +76,11 @@ std::size_t suggestionTableBytes() noexcept {
     for (const EnglishWord& english : englishWords())
         bytes += english.stems.size() + english.english.size() + 2 +
                  (english.meaning.size() + 1) * sizeof(char16_t);
+    bytes += sizeof(suggestions::kindsOfNames()) + thingKinds().size_bytes();
+    const KindWords kinds = kindWords();
+    bytes +=
+        kinds.text.size() * sizeof(char16_t) + kinds.starts.size_bytes() + kinds.kinds.size_bytes();
+    bytes += commonWordsOfTwo().size() * sizeof(char16_t);
     bytes += englishWordsOfTheirOwn().size_bytes();
     for (const std::string_view word : englishWordsOfTheirOwn())
         bytes += word.size() + 1;

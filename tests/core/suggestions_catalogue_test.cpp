@@ -137,7 +137,7 @@ TEST(SuggestItems, EveryNameWrittenInTraditionalCharactersIsOfferedFirst) {
 }
 
 TEST(SuggestionTables, FitTheirBudget) {
-    EXPECT_LE(vekkiro::suggestionTableBytes(), 512U * 1024U);
+    EXPECT_LE(vekkiro::suggestionTableBytes(), 1024U * 1024U);
 }
 
 } // namespace

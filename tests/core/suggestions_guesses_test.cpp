@@ -3,7 +3,8 @@
 // pinyin, English, other words, traditional characters; slips of the fingers in pinyin and
 // English, and English and Chinese in one text. Each must reach the name meant, or a
 // name of its kind where the catalogue does not hold the thing itself, within the list's rows,
-// and offer no name twice.
+// and offer no name twice. A bottle of a stuff not typed (化妆品瓶子) guesses no name: bottles
+// go in two bins.
 #include "suggestion_names.h"
 
 #include <vekkiro/suggestions.h>
@@ -89,7 +90,6 @@ const std::vector<Guess> guesses{
     {u"旧鞋子怎么处理", u"旧鞋子"},
     {u"手机壳可以回收吗", u"手机壳"},
     {u"咖啡杯子", u"纸咖啡杯"},
-    {u"化妆品瓶子", u"卸妆油瓶"},
     {u"纸箱子", u"纸盒"},
     {u"饭盒子", u"纸饭盒"},
     {u"玻璃花瓶子", u"玻璃瓶"},

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, OffersTheNameMeant,
                          testing::Values(Meant{"english_first", u"milk盒", u"牛奶盒", 0},
                                          Meant{"chinese_first_spaced", u"纸 cup", u"一次性纸杯", 2},
                                          Meant{"a_whole_word", u"egg壳", u"鸡蛋壳", 1},
-                                         Meant{"without_its_zi", u"coffee杯子", u"纸咖啡杯", 2},
+                                         Meant{"without_its_zi", u"coffee杯子", u"纸咖啡杯", 1},
                                          Meant{"an_ending_character", u"塑料bag", u"塑料袋", 0}));
 
 // The row of a mistyped English word shows the word put right.

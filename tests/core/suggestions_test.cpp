@@ -230,14 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
                           u"使用过的安全套", 0}));
 
 // Where nothing nearer is surely of its kind and the names of its kind are of one bin, the names
-// that end as the thing does, those that share more of it first; the 子 that names leave off.
+// that end as the thing does, those that share more of it first; the 子 that names leave off (a
+// cup's lid, 咖啡杯盖, is no row for a cup).
 INSTANTIATE_TEST_SUITE_P(SharedHeads, OffersTheNameMeant,
                          testing::Values(Meant{"what_it_held", u"炒饭", u"米饭", 0},
                                          Meant{"one_name_of_its_head", u"旧锁头", u"废锁头", 0},
                                          Meant{"sharing_the_start", u"塑科袋", u"塑料袋", 0},
                                          Meant{"sharing_more", u"酸奶盒子", u"牛奶盒", 0},
                                          Meant{"the_head_further_in", u"玩具手枪", u"旧玩具", 0},
-                                         Meant{"without_its_zi", u"咖啡杯子", u"纸咖啡杯", 2},
+                                         Meant{"without_its_zi", u"咖啡杯子", u"纸咖啡杯", 1},
                                          Meant{"a_size_before_it", u"A4纸", u"废纸", 0},
                                          Meant{"a_brand_before_it", u"3M胶带", u"纸胶带", 0}));
 
@@ -282,10 +283,10 @@ TEST(SuggestItems, SlipsLookAlikeAndKeepToTheNearerNamesBin) {
 }
 
 // A word for a family of items: the names it covers, as far as the names and the dictionary
-// tell.
+// tell, first: what holds it and goes on as another thing (化妆品瓶盖, 调料瓶) is no row.
 INSTANTIATE_TEST_SUITE_P(GenericWords, OffersTheNameMeant,
-                         testing::Values(Meant{"held_in_names", u"化妆品", u"过期化妆品", 2},
-                                         Meant{"through_another_word", u"调料", u"过期调味料", 2}));
+                         testing::Values(Meant{"held_in_names", u"化妆品", u"过期化妆品", 0},
+                                         Meant{"through_another_word", u"调料", u"过期调味料", 0}));
 
 // English, as a resident who reads little Chinese types it: the name, and the dictionary's
 // English that led to it, which the row shows.

@@ -104,6 +104,15 @@ bool lacksAMaterial(const Name& name, const Characters& thing, const AsTyped& ty
     return false;
 }
 
+// Whether a text ends with a word of two characters or more: a common word, or a thing's.
+bool endsWithAWord(std::u16string_view text) noexcept {
+    if (text.size() < 2)
+        return false;
+    const KindOfWords kind = kindOfWords(text);
+    return isCommonWord(text.substr(text.size() - 2)) ||
+           (kind.kind != noKind && text.size() - kind.headAt >= 2);
+}
+
 // Whether a name of the thing's kind holds some of the rest of the thing (塑膠瓶: 塑料瓶 holds 塑).
 bool holdsMoreOfTheThing(const Name& name, const Characters& thing, Head head) noexcept {
     return lackedBeforeHead(name, thing, head) < head.at;
@@ -133,7 +142,11 @@ bool isOfTheThingAsTyped(const Name& name, std::uint16_t position, const Charact
 // a 玩具 before it is a 具. A head of two characters is a word, and one name of it is a kind
 // (旧锁头: 废锁头); of one character, it takes two.
 std::optional<OfferedKind> offeredKind(const Characters& thing, const AsTyped& typed,
-                                       const Heads& heads, std::uint16_t leftOut) noexcept {
+                                       const Heads& heads, std::uint16_t leftOut,
+                                       World world) noexcept {
+    const bool living = world == World::Living;
+    const bool made = world == World::Made;
+    const auto& worlds = kindsOfNames();
     struct Bins {
         std::array<std::size_t, 4> of{};
         std::size_t names = 0;
@@ -141,31 +154,61 @@ std::optional<OfferedKind> offeredKind(const Characters& thing, const AsTyped& t
             ++of[static_cast<std::size_t>(bin)];
             ++names;
         }
-        // The bin of all but one in ten, if any.
-        [[nodiscard]] std::optional<Category> nearlyAll() const noexcept {
+        // The bin of all but one in ten, or of all where `every`, if any.
+        [[nodiscard]] std::optional<Category> nearlyAll(bool every) const noexcept {
             const auto most = std::max_element(of.begin(), of.end());
-            if (names == 0 || *most * 10 < names * 9)
+            if (names == 0 || (every ? *most < names : *most * 10 < names * 9))
                 return std::nullopt;
             return static_cast<Category>(most - of.begin());
         }
     };
+    // What was made goes where its stuff goes, which one character seldom tells (快递盒 is of
+    // card, 快餐盒 of foam; 平底锅 of iron, 砂锅 of clay): all its names, whatever their stuff,
+    // must agree, or those whose word before the head is of the kind of the thing's (塑胶瓶:
+    // 塑料瓶, plastic both).
+    const bool every = heads.longer.size == 0 && made;
+    const std::uint16_t before =
+        every ? kindOfWords(thing.view().substr(0, heads.shorter.at)).kind : noKind;
     Bins all;
     Bins nearer;
+    Bins whatever;
+    Bins ofTheKindBefore;
     forEachNameOfTheHeads(
         thing, heads, leftOut, [&](const Name& name, std::uint16_t position, Head head) {
             if (head.size < heads.longer.size ||
-                !isOfTheThingAsTyped(name, position, thing, typed, head))
+                (living && worlds[position - 1U].world != World::Living))
                 return;
             const Category bin = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
+            whatever.add(bin);
+            if (!isOfTheThingAsTyped(name, position, thing, typed, head))
+                return;
             all.add(bin);
             if (holdsMoreOfTheThing(name, thing, head))
                 nearer.add(bin);
+            if (before != noKind) {
+                const std::u16string_view text = ItemCatalogue::entries()[position - 1U];
+                const std::uint16_t nameBefore =
+                    kindOfWords(text.substr(0, text.size() - head.size)).kind;
+                if (nameBefore != noKind && nearKinds(before, nameBefore))
+                    ofTheKindBefore.add(bin);
+            }
         });
+    if (every) {
+        if (const auto bin = ofTheKindBefore.nearlyAll(true))
+            return OfferedKind{*bin, true};
+        // Where what comes before the head is no word, it may be a slip for the nearer names'
+        // (塑科袋: 塑料袋); a word is said as meant (快递盒 is no 快餐盒, 洗洁精瓶 no 风油精瓶).
+        if (!endsWithAWord(thing.view().substr(0, heads.shorter.at)))
+            if (const auto bin = nearer.nearlyAll(false))
+                return OfferedKind{*bin, true};
+        if (!whatever.nearlyAll(true))
+            return std::nullopt;
+    }
     if (nearer.names > 0) {
-        const std::optional<Category> bin = nearer.nearlyAll();
+        const std::optional<Category> bin = nearer.nearlyAll(every);
         return bin ? std::optional(OfferedKind{*bin, true}) : std::nullopt;
     }
-    const std::optional<Category> bin = all.nearlyAll();
+    const std::optional<Category> bin = all.nearlyAll(every);
     if (!bin || all.names < (heads.longer.size == 2 ? 1U : 2U))
         return std::nullopt;
     return OfferedKind{*bin, false};
@@ -252,6 +295,13 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
     const Heads heads = headsOf(thing, candidates.leftOut());
     if (heads.longer.size == 0 && heads.shorter.size == 0)
         return;
+    // Of what lives or grew, only what lived too is of its kind (松针, pine needles, are no
+    // 绣花针).
+    const bool living = text.thingKind.world == World::Living;
+    const auto& names = kindsOfNames();
+    const auto ofItsWorld = [&](std::uint16_t position) {
+        return !living || names[position - 1U].world == World::Living;
+    };
     // Where each name stands among the candidates, if it does, by position (index 0: 1).
     constexpr std::uint16_t none = ItemCatalogue::size;
     std::array<std::uint16_t, ItemCatalogue::size> placeOf{};
@@ -260,14 +310,14 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
         placeOf[candidates.all()[place].position - 1U] = static_cast<std::uint16_t>(place);
     const AsTyped typed(thing);
     const std::optional<OfferedKind> offered =
-        offeredKind(thing, typed, heads, candidates.leftOut());
+        offeredKind(thing, typed, heads, candidates.leftOut(), text.thingKind.world);
     if (!offered)
         return;
     // Names of the kind, by position (index 0: 1), whatever their bin.
     std::array<bool, ItemCatalogue::size> ofTheKind{};
     forEachNameOfTheHeads(thing, heads, candidates.leftOut(),
                           [&](const Name& name, std::uint16_t position, Head head) {
-                              if (head.size < heads.longer.size)
+                              if (head.size < heads.longer.size || !ofItsWorld(position))
                                   return;
                               ofTheKind[position - 1U] = true;
                               if (ItemCatalogue::categoryOf(position) != offered->bin ||

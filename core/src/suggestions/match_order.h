@@ -98,9 +98,16 @@ inline constexpr std::size_t matchKinds = static_cast<std::size_t>(Match::Shared
 // thing it lacks.
 enum class WithinKind : std::uint8_t { Shorter, Longer, ByEnglish, Nearer };
 
+// How much a kind of match says that the person means the name: the text, or a reading of it,
+// is the whole name; the two share characters, sounds or words, so that the name may be what was
+// meant or only a thing beside it (酸奶勺 for 酸奶); or the name is a guess at what was meant (a
+// slip, a name that sounds alike, a name of the thing's kind).
+enum class Evidence : std::uint8_t { Whole, Shared, Guess };
+
 struct KindOfMatch {
     Match match;
     WithinKind within;
+    Evidence evidence;
 };
 
 // The ranking, best first. Two readings at once come last, below each reading they combine and
@@ -110,61 +117,61 @@ struct KindOfMatch {
 // name is what was typed, and comes before names that merely start with or hold the text (泡面:
 // 方便面 before 泡面桶, a row of another bin).
 inline constexpr std::array matchOrder = {
-    KindOfMatch{Match::Equal, WithinKind::Shorter},
-    KindOfMatch{Match::OtherWordEqual, WithinKind::Shorter},
-    KindOfMatch{Match::StartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::Contains, WithinKind::Shorter},
-    KindOfMatch{Match::NameInText, WithinKind::Longer},
-    KindOfMatch{Match::InOrder, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedEqual, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedContains, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedInOrder, WithinKind::Shorter},
-    KindOfMatch{Match::SoundsEqual, WithinKind::Shorter},
-    KindOfMatch{Match::SoundsStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::SoundsContains, WithinKind::Shorter},
-    KindOfMatch{Match::SlipEqual, WithinKind::Shorter},
-    KindOfMatch{Match::SlipContains, WithinKind::Shorter},
-    KindOfMatch{Match::OtherWordStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::OtherWordContains, WithinKind::Shorter},
-    KindOfMatch{Match::OtherWordInText, WithinKind::Shorter},
-    KindOfMatch{Match::EnglishEqual, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishStartsWith, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishContains, WithinKind::ByEnglish},
-    KindOfMatch{Match::PinyinEqual, WithinKind::Shorter},
-    KindOfMatch{Match::InitialsEqual, WithinKind::Shorter},
-    KindOfMatch{Match::PinyinStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::PinyinUnfinished, WithinKind::Shorter},
-    KindOfMatch{Match::PinyinContains, WithinKind::Shorter},
-    KindOfMatch{Match::ForgivingEqual, WithinKind::Shorter},
-    KindOfMatch{Match::ForgivingStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::InitialsStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::EnglishAfterPinyinEqual, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishAfterPinyinStartsWith, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishAfterPinyinContains, WithinKind::ByEnglish},
-    KindOfMatch{Match::MixedEqual, WithinKind::Shorter},
-    KindOfMatch{Match::MixedStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::MixedContains, WithinKind::Shorter},
-    KindOfMatch{Match::MixedInOrder, WithinKind::Shorter},
-    KindOfMatch{Match::PinyinTypoEqual, WithinKind::Shorter},
-    KindOfMatch{Match::PinyinTypoStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::InitialsTypo, WithinKind::Shorter},
-    KindOfMatch{Match::EnglishTypoEqual, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishTypoStartsWith, WithinKind::ByEnglish},
-    KindOfMatch{Match::EnglishTypoContains, WithinKind::ByEnglish},
-    KindOfMatch{Match::MeantEqual, WithinKind::Shorter},
-    KindOfMatch{Match::MeantStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::MeantContains, WithinKind::Shorter},
-    KindOfMatch{Match::MeantInOrder, WithinKind::Shorter},
-    KindOfMatch{Match::SharedHead, WithinKind::Nearer},
-    KindOfMatch{Match::MeantOtherWordEqual, WithinKind::Shorter},
-    KindOfMatch{Match::MeantOtherWordStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::MeantOtherWordContains, WithinKind::Shorter},
-    KindOfMatch{Match::MeantOtherWordInText, WithinKind::Shorter},
-    KindOfMatch{Match::EnglishAskedEqual, WithinKind::ByEnglish},
-    KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter},
-    KindOfMatch{Match::DescribedPinyinContains, WithinKind::Shorter},
+    KindOfMatch{Match::Equal, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::OtherWordEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::StartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::Contains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::NameInText, WithinKind::Longer, Evidence::Shared},
+    KindOfMatch{Match::InOrder, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::DescribedEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::DescribedStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::DescribedContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::DescribedInOrder, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::SoundsEqual, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::SoundsStartsWith, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::SoundsContains, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::SlipEqual, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::SlipContains, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::OtherWordStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::OtherWordContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::OtherWordInText, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::EnglishEqual, WithinKind::ByEnglish, Evidence::Whole},
+    KindOfMatch{Match::EnglishStartsWith, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishContains, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::PinyinEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::InitialsEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::PinyinStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::PinyinUnfinished, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::PinyinContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::ForgivingEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::ForgivingStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::InitialsStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::EnglishAfterPinyinEqual, WithinKind::ByEnglish, Evidence::Whole},
+    KindOfMatch{Match::EnglishAfterPinyinStartsWith, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishAfterPinyinContains, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::MixedEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::MixedStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MixedContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MixedInOrder, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::PinyinTypoEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::PinyinTypoStartsWith, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::InitialsTypo, WithinKind::Shorter, Evidence::Guess},
+    KindOfMatch{Match::EnglishTypoEqual, WithinKind::ByEnglish, Evidence::Whole},
+    KindOfMatch{Match::EnglishTypoStartsWith, WithinKind::ByEnglish, Evidence::Guess},
+    KindOfMatch{Match::EnglishTypoContains, WithinKind::ByEnglish, Evidence::Guess},
+    KindOfMatch{Match::MeantEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::MeantStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MeantContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MeantInOrder, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::SharedHead, WithinKind::Nearer, Evidence::Guess},
+    KindOfMatch{Match::MeantOtherWordEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::MeantOtherWordStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MeantOtherWordContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::MeantOtherWordInText, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::EnglishAskedEqual, WithinKind::ByEnglish, Evidence::Whole},
+    KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter, Evidence::Whole},
+    KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::DescribedPinyinContains, WithinKind::Shorter, Evidence::Shared},
 };
 
 // Each kind's place in matchOrder, by its value; matchKinds where the table lacks it.
@@ -198,6 +205,10 @@ constexpr bool isBetter(Match a, Match b) noexcept {
 
 constexpr WithinKind withinKind(Match match) noexcept {
     return matchOrder[rankOf(match)].within;
+}
+
+constexpr Evidence evidenceOf(Match match) noexcept {
+    return matchOrder[rankOf(match)].evidence;
 }
 
 // Whether a row of this kind shows the English that led to it.

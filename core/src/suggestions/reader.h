@@ -7,6 +7,7 @@
 
 #include "reading.h"
 #include "typed_text.h"
+#include "word_kinds.h"
 
 #include <concepts>
 #include <cstddef>
@@ -27,6 +28,8 @@ struct TextSoFar {
     /// What the text names: the noun of what it asks about, what it asks about, its noun, or the
     /// text itself.
     std::u16string_view thing;
+    /// What kind of thing that is, by its words.
+    KindOfWords thingKind;
 };
 
 // A reader has a budget, the most readings it adds, and reads the text into its own list.

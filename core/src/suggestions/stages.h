@@ -22,18 +22,20 @@
 #include "slip_filter.h"
 #include "sound_matcher.h"
 #include "state_filter.h"
+#include "thing_kind_reader.h"
+#include "word_kind_filter.h"
 
 #include <tuple>
 
 namespace vekkiro::suggestions {
 
-using Readers = std::tuple<DescriptionReader, QuestionReader, OtherWordReader, MixedLanguageReader,
-                           EnglishReader>;
+using Readers = std::tuple<DescriptionReader, QuestionReader, ThingKindReader, OtherWordReader,
+                           MixedLanguageReader, EnglishReader>;
 
 using NameMatchers = std::tuple<CharacterMatcher, SoundMatcher, ShapeMatcher, PinyinMatcher,
                                 PinyinTypoMatcher, DescribedPinyinMatcher>;
 
-using ListFilters = std::tuple<SlipFilter, KindFilter, StateFilter>;
+using ListFilters = std::tuple<SlipFilter, KindFilter, StateFilter, WordKindFilter>;
 
 namespace stage_checks {
 

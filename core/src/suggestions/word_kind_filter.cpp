@@ -1,0 +1,87 @@
+#include "word_kind_filter.h"
+
+#include "description_reader.h"
+
+#include <string_view>
+
+namespace vekkiro::suggestions {
+
+namespace {
+
+// The character a thing ends with, a 子 or 儿 after it left out.
+char16_t lastOf(std::u16string_view text) noexcept {
+    if (text.size() >= 2 && isNounSuffix(text.back()))
+        text.remove_suffix(1);
+    return text.empty() ? u'\0' : text.back();
+}
+
+bool isKitchenWaste(std::uint16_t position) noexcept {
+    return ItemCatalogue::categoryOf(position) == Category::KitchenWaste;
+}
+
+// Whether the name holds the thing and goes on past it as another kind of thing: a thing beside
+// it, its part, lid or pad (空调滤芯 of 空调, 鼠标垫 of 鼠标). Where the table lacks the name's
+// head, only what lives or grew is told apart from what goes on past it (香肠壳 of 香肠); a 碗 in
+// 陶瓷碗碟 is still a bowl.
+bool isBeside(std::u16string_view name, const KindOfWords& nameKind, std::u16string_view thing,
+              const KindOfWords& thingKind) noexcept {
+    const std::size_t at = name.find(thing);
+    if (at == std::u16string_view::npos || at + thing.size() == name.size())
+        return false;
+    return nameKind.kind != noKind ? !nearKinds(thingKind.kind, nameKind.kind)
+                                   : thingKind.world == World::Living;
+}
+
+// Whether the thing holds the name, but not at its end, where it would be its head: the name is
+// what the thing held or was for (牙膏 in 牙膏盒), or the start of a word of its own (老鼠 in
+// 老鼠药, rat poison). Where their kinds are near, the name may be the thing still.
+bool isHeldBeforeTheHead(std::u16string_view name, const KindOfWords& nameKind,
+                         std::u16string_view thing, const KindOfWords& thingKind) noexcept {
+    const std::size_t at = thing.find(name);
+    return at != std::u16string_view::npos && at + name.size() < thing.size() &&
+           !nearKinds(thingKind.kind, nameKind.kind);
+}
+
+} // namespace
+
+void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
+    const auto& names = kindsOfNames();
+    // A thing that is a name is of the world its bin says (吃剩的蛋糕: a cake to eat), and the
+    // names beside it follow it in the list as they always did.
+    const std::uint16_t named = positionOfName(text.thing);
+    const bool isAName = named != 0 && named != candidates.leftOut();
+    const KindOfWords& thing = isAName ? names[named - 1U] : text.thingKind;
+    // One character is too little to say what was meant: it is the start of much.
+    if ((thing.kind == noKind && thing.world == World::Either) || text.thing.size() < 2)
+        return;
+    candidates.removeIf([&](const Candidate& candidate) {
+        const Evidence evidence = evidenceOf(candidate.found.match);
+        if (evidence == Evidence::Whole)
+            return false;
+        const KindOfWords& name = names[candidate.position - 1U];
+        if (worldsApart(thing.world, name.world))
+            return true;
+        // What lives or grew goes in one bin whatever its kind or part: a guess at a fruit may
+        // be another fruit, the peel of a melon is kitchen waste as the melon is. What was made
+        // goes where its stuff does, which its kind tells.
+        if (thing.world == World::Living && isKitchenWaste(candidate.position))
+            return false;
+        if (evidence == Evidence::Guess)
+            return thing.isOneWord() && !nearKinds(thing.kind, name.kind);
+        if (isAName)
+            return false;
+        const std::u16string_view nameText = ItemCatalogue::entries()[candidate.position - 1U];
+        // Of a thing of one world or the other, a name that shares its characters but ends
+        // otherwise, as a kind far from it, is another thing (化妆品瓶盖, a cap, for 化妆品瓶子);
+        // one that ends as it does is of its kind whatever the table says (纸饭盒 for 饭盒子).
+        const bool farKind = thing.kind != noKind && name.kind != noKind &&
+                             lastOf(nameText) != lastOf(text.thing) &&
+                             !nearKinds(thing.kind, name.kind);
+        return (thing.world != World::Either &&
+                (farKind || isBeside(nameText, name, text.thing, thing))) ||
+               (candidate.found.match == Match::NameInText &&
+                isHeldBeforeTheHead(nameText, name, text.thing, thing));
+    });
+}
+
+} // namespace vekkiro::suggestions

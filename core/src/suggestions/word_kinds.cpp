@@ -1,0 +1,136 @@
+#include "word_kinds.h"
+
+#include <algorithm>
+
+namespace vekkiro::suggestions {
+
+namespace {
+
+World worldOf(std::uint16_t kind) noexcept {
+    if (kind == noKind)
+        return World::Either;
+    switch (thingKinds()[kind].domain) {
+    case ThingDomain::Food:
+    case ThingDomain::Plant:
+    case ThingDomain::Animal:
+        return World::Living;
+    case ThingDomain::Made:
+        return World::Made;
+    // A part of a body is of either: a bone from the kitchen, or hair, nails and teeth.
+    case ThingDomain::Body:
+    case ThingDomain::Substance:
+    case ThingDomain::NaturalObject:
+    case ThingDomain::Other:
+        break;
+    }
+    return World::Either;
+}
+
+// The kind of the longest end of a text that the table has, and where that end starts; the
+// whole text is looked up first. The last character, with no kind, where the table has none.
+KindOfWords headWordOf(std::u16string_view text) noexcept {
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (const std::uint16_t kind = kindOfWord(text.substr(at)); kind != noKind)
+            return {kind, static_cast<std::uint8_t>(at), worldOf(kind)};
+    return {noKind, static_cast<std::uint8_t>(text.empty() ? 0 : text.size() - 1), World::Either};
+}
+
+// How far above a kind the kinds that count as near it are.
+constexpr std::size_t levelsUp = 3;
+
+// The kinds above one, up to levelsUp, each with how far above it is: each kind has two broader
+// ones at most, so there are few.
+struct KindsAbove {
+    std::array<std::uint16_t, 32> kinds{};
+    std::array<std::uint8_t, 32> levels{};
+    std::size_t count = 0;
+
+    explicit KindsAbove(std::uint16_t kind) noexcept {
+        add(kind, 0);
+        for (std::size_t at = 0; at < count; ++at) {
+            if (levels[at] == levelsUp)
+                continue;
+            const ThingKind& node = thingKinds()[kinds[at]];
+            const auto level = static_cast<std::uint8_t>(levels[at] + 1);
+            add(node.broader, level);
+            add(node.alsoBroader, level);
+        }
+    }
+    void add(std::uint16_t kind, std::uint8_t level) noexcept {
+        if (kind == noKind || count == kinds.size() ||
+            std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(count), kind) !=
+                kinds.begin() + static_cast<std::ptrdiff_t>(count))
+            return;
+        kinds[count] = kind;
+        levels[count++] = level;
+    }
+    /// How far above `kind` is, if it is among them.
+    [[nodiscard]] std::size_t levelOf(std::uint16_t kind) const noexcept {
+        for (std::size_t at = 0; at < count; ++at)
+            if (kinds[at] == kind)
+                return levels[at];
+        return levelsUp + 1;
+    }
+};
+
+} // namespace
+
+KindOfWords kindOfWords(std::u16string_view text, bool byTheWordBefore) noexcept {
+    if (text.empty() || text.back() < 0x3400)
+        return {};
+    KindOfWords head = headWordOf(text);
+    if (byTheWordBefore && head.kind == noKind && head.headAt > 0)
+        head.world = headWordOf(text.substr(0, head.headAt)).world;
+    return head;
+}
+
+const std::array<KindOfWords, ItemCatalogue::size>& kindsOfNames() noexcept {
+    static const std::array<KindOfWords, ItemCatalogue::size> kinds = [] {
+        std::array<KindOfWords, ItemCatalogue::size> all{};
+        for (std::size_t at = 0; at + 1 < all.size(); ++at) {
+            KindOfWords& kind = all[at];
+            kind = kindOfWords(ItemCatalogue::entries()[at], true);
+            // The catalogue's own word on it goes first: kitchen waste rots, so it lived or grew,
+            // whatever its last character says (莲藕片 is a slice of lotus root, no disc);
+            // recyclables and hazardous waste were made.
+            switch (ItemCatalogue::categoryOf(static_cast<int>(at) + 1)
+                        .value_or(Category::OtherWaste)) {
+            case Category::KitchenWaste:
+                kind.world = World::Living;
+                break;
+            case Category::Recyclable:
+            case Category::HazardousWaste:
+                kind.world = World::Made;
+                break;
+            case Category::OtherWaste:
+                break;
+            }
+        }
+        return all;
+    }();
+    return kinds;
+}
+
+std::uint16_t positionOfName(std::u16string_view text) noexcept {
+    const auto& entries = ItemCatalogue::entries();
+    for (std::size_t at = 0; at + 1 < entries.size(); ++at)
+        if (entries[at] == text)
+            return static_cast<std::uint16_t>(at + 1);
+    return 0;
+}
+
+bool nearKinds(std::uint16_t thing, std::uint16_t name) noexcept {
+    if (thing == noKind || name == noKind || thing == name)
+        return true;
+    const KindsAbove aboveThing(thing);
+    const KindsAbove aboveName(name);
+    if (aboveThing.levelOf(name) <= levelsUp || aboveName.levelOf(thing) <= 2)
+        return true;
+    // Kinds of one kind just above both.
+    for (std::size_t at = 0; at < aboveThing.count; ++at)
+        if (aboveThing.levels[at] == 1 && aboveName.levelOf(aboveThing.kinds[at]) == 1)
+            return true;
+    return false;
+}
+
+} // namespace vekkiro::suggestions
