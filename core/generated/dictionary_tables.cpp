@@ -4038,7 +4038,7 @@ constexpr ThingKind thingKindTable[] = {
     {7, noKind, ThingDomain::Other}, // 00015388 animal
     {7, noKind, ThingDomain::Other}, // 00017222 plant
     {5, noKind, ThingDomain::Other}, // 00019128 natural_object
-    {15, 5597, ThingDomain::Other}, // 00019613 substance
+    {15, 5753, ThingDomain::Other}, // 00019613 substance
     {15, noKind, ThingDomain::Other}, // 00020090 substance
     {1, noKind, ThingDomain::Other}, // 00020827 matter
     {14, noKind, ThingDomain::Other}, // 00021265 food
@@ -4069,7 +4069,7 @@ constexpr ThingKind thingKindTable[] = {
     {43, noKind, ThingDomain::Other}, // 01090446 commerce
     {41, noKind, ThingDomain::Other}, // 01094725 commercial_enterprise
     {40, noKind, ThingDomain::Other}, // 01106808 transaction
-    {4541, noKind, ThingDomain::Animal}, // 01313093 Animalia
+    {4672, noKind, ThingDomain::Animal}, // 01313093 Animalia
     {7, noKind, ThingDomain::Animal}, // 01314145 carrier
     {10, noKind, ThingDomain::Animal}, // 01314388 pest
     {46, noKind, ThingDomain::Animal}, // 01315980 vermin
@@ -4088,24 +4088,24 @@ constexpr ThingKind thingKindTable[] = {
     {10, noKind, ThingDomain::Animal}, // 01321579 young
     {60, noKind, ThingDomain::Animal}, // 01321854 young_mammal
     {61, noKind, ThingDomain::Animal}, // 01322343 pup
-    {62, 409, ThingDomain::Animal}, // 01322604 puppy
+    {62, 416, ThingDomain::Animal}, // 01322604 puppy
     {61, noKind, ThingDomain::Animal}, // 01322685 cub
-    {64, 439, ThingDomain::Animal}, // 01323068 tiger_cub
+    {64, 449, ThingDomain::Animal}, // 01323068 tiger_cub
     {10, noKind, ThingDomain::Animal}, // 01323599 thoroughbred
     {10, noKind, ThingDomain::Animal}, // 01323781 giant
     {10, noKind, ThingDomain::Animal}, // 01324610 herbivore
-    {3892, noKind, ThingDomain::Animal}, // 01325417 horn
+    {3988, noKind, ThingDomain::Animal}, // 01325417 horn
     {69, noKind, ThingDomain::Animal}, // 01325658 antler
     {7, noKind, ThingDomain::Animal}, // 01326291 microorganism
     {7, noKind, ThingDomain::Animal}, // 01328302 relative
-    {71, 4801, ThingDomain::Animal}, // 01328702 virus
+    {71, 4935, ThingDomain::Animal}, // 01328702 virus
     {73, noKind, ThingDomain::Animal}, // 01334862 bacteriophage
     {71, noKind, ThingDomain::Animal}, // 01342269 moneran
-    {4555, noKind, ThingDomain::Animal}, // 01342529 animal_order
+    {4686, noKind, ThingDomain::Animal}, // 01342529 animal_order
     {71, noKind, ThingDomain::Animal}, // 01348530 bacteria
     {82, noKind, ThingDomain::Animal}, // 01349948 bacillus
     {82, noKind, ThingDomain::Animal}, // 01350855 coccus
-    {4557, noKind, ThingDomain::Animal}, // 01352574 bacteria_genus
+    {4688, noKind, ThingDomain::Animal}, // 01352574 bacteria_genus
     {80, noKind, ThingDomain::Animal}, // 01354324 Rhizobium
     {77, 75, ThingDomain::Animal}, // 01355326 eubacteria
     {82, noKind, ThingDomain::Animal}, // 01364162 vibrio
@@ -4119,7 +4119,7 @@ constexpr ThingKind thingKindTable[] = {
     {71, noKind, ThingDomain::Animal}, // 01384491 microbe
     {7, noKind, ThingDomain::Animal}, // 01384687 parasite
     {92, noKind, ThingDomain::Animal}, // 01385330 ectoparasite
-    {71, 4801, ThingDomain::Animal}, // 01386007 pathogen
+    {71, 4935, ThingDomain::Animal}, // 01386007 pathogen
     {71, noKind, ThingDomain::Animal}, // 01387065 protoctist
     {95, noKind, ThingDomain::Animal}, // 01389507 protozoan
     {96, noKind, ThingDomain::Animal}, // 01391391 rhizopod
@@ -4128,7 +4128,7 @@ constexpr ThingKind thingKindTable[] = {
     {95, noKind, ThingDomain::Animal}, // 01397114 alga
     {100, noKind, ThingDomain::Animal}, // 01397497 seaweed
     {101, noKind, ThingDomain::Animal}, // 01397871 seagrass
-    {6293, noKind, ThingDomain::Animal}, // 01398212 chlorophyll
+    {6459, noKind, ThingDomain::Animal}, // 01398212 chlorophyll
     {100, 90, ThingDomain::Animal}, // 01401106 diatom
     {100, noKind, ThingDomain::Animal}, // 01402600 brown_algae
     {105, noKind, ThingDomain::Animal}, // 01403457 kelp
@@ -4136,6370 +4136,6545 @@ constexpr ThingKind thingKindTable[] = {
     {100, noKind, ThingDomain::Animal}, // 01413942 red_algae
     {96, noKind, ThingDomain::Animal}, // 01421807 sporozoan
     {109, noKind, ThingDomain::Animal}, // 01424420 plasmodium
-    {708, noKind, ThingDomain::Animal}, // 01428580 soft-finned_fish
-    {4557, noKind, ThingDomain::Animal}, // 01432517 fish_genus
+    {721, noKind, ThingDomain::Animal}, // 01428580 soft-finned_fish
+    {4688, noKind, ThingDomain::Animal}, // 01432517 fish_genus
     {111, noKind, ThingDomain::Animal}, // 01438208 cypriniform_fish
+    {113, noKind, ThingDomain::Animal}, // 01438581 loach
     {113, noKind, ThingDomain::Animal}, // 01439121 cyprinid
-    {114, noKind, ThingDomain::Animal}, // 01443537 goldfish
-    {114, noKind, ThingDomain::Animal}, // 01443831 crucian_carp
+    {115, noKind, ThingDomain::Animal}, // 01443537 goldfish
+    {115, noKind, ThingDomain::Animal}, // 01443831 crucian_carp
     {113, noKind, ThingDomain::Animal}, // 01444339 electric_eel
     {112, noKind, ThingDomain::Animal}, // 01452954 Zeus
+    {3958, noKind, ThingDomain::Animal}, // 01458105 cilium
     {10, noKind, ThingDomain::Animal}, // 01458842 embryo
-    {3879, noKind, ThingDomain::Animal}, // 01460457 egg
-    {120, noKind, ThingDomain::Animal}, // 01461315 spawn
-    {119, noKind, ThingDomain::Animal}, // 01461646 blastula
-    {3662, noKind, ThingDomain::Animal}, // 01463419 embryonic_tissue
-    {123, noKind, ThingDomain::Animal}, // 01463519 germ_layer
-    {124, noKind, ThingDomain::Animal}, // 01463739 ectoderm
-    {125, noKind, ThingDomain::Animal}, // 01463933 neural_tube
+    {3975, noKind, ThingDomain::Animal}, // 01460457 egg
+    {122, noKind, ThingDomain::Animal}, // 01461315 spawn
+    {121, noKind, ThingDomain::Animal}, // 01461646 blastula
+    {3755, noKind, ThingDomain::Animal}, // 01463419 embryonic_tissue
+    {125, noKind, ThingDomain::Animal}, // 01463519 germ_layer
+    {126, noKind, ThingDomain::Animal}, // 01463739 ectoderm
+    {127, noKind, ThingDomain::Animal}, // 01463933 neural_tube
     {10, noKind, ThingDomain::Animal}, // 01466257 chordate
-    {4063, noKind, ThingDomain::Animal}, // 01466472 notochord
-    {127, noKind, ThingDomain::Animal}, // 01468238 tunicate
-    {129, noKind, ThingDomain::Animal}, // 01468712 ascidian
-    {130, noKind, ThingDomain::Animal}, // 01469103 sea_squirt
-    {127, noKind, ThingDomain::Animal}, // 01471682 vertebrate
-    {3928, noKind, ThingDomain::Animal}, // 01472638 amnion
-    {132, noKind, ThingDomain::Animal}, // 01473806 aquatic_vertebrate
-    {134, noKind, ThingDomain::Animal}, // 01474283 jawless_vertebrate
-    {135, noKind, ThingDomain::Animal}, // 01477525 lamprey
-    {702, noKind, ThingDomain::Animal}, // 01480516 cartilaginous_fish
-    {137, noKind, ThingDomain::Animal}, // 01482071 elasmobranch
-    {138, noKind, ThingDomain::Animal}, // 01482330 shark
-    {132, noKind, ThingDomain::Animal}, // 01503061 bird
-    {188, noKind, ThingDomain::Animal}, // 01504344 nestling
-    {140, noKind, ThingDomain::Animal}, // 01516212 archaeopteryx
-    {140, noKind, ThingDomain::Animal}, // 01517565 ratite
-    {143, noKind, ThingDomain::Animal}, // 01518878 ostrich
-    {143, noKind, ThingDomain::Animal}, // 01519873 emu
+    {4163, noKind, ThingDomain::Animal}, // 01466472 notochord
+    {129, noKind, ThingDomain::Animal}, // 01468238 tunicate
+    {131, noKind, ThingDomain::Animal}, // 01468712 ascidian
+    {132, noKind, ThingDomain::Animal}, // 01469103 sea_squirt
+    {129, noKind, ThingDomain::Animal}, // 01471682 vertebrate
+    {4026, noKind, ThingDomain::Animal}, // 01472638 amnion
+    {134, noKind, ThingDomain::Animal}, // 01473806 aquatic_vertebrate
+    {136, noKind, ThingDomain::Animal}, // 01474283 jawless_vertebrate
+    {137, noKind, ThingDomain::Animal}, // 01477525 lamprey
+    {715, noKind, ThingDomain::Animal}, // 01480516 cartilaginous_fish
+    {139, noKind, ThingDomain::Animal}, // 01482071 elasmobranch
+    {140, noKind, ThingDomain::Animal}, // 01482330 shark
+    {134, noKind, ThingDomain::Animal}, // 01503061 bird
+    {190, noKind, ThingDomain::Animal}, // 01504344 nestling
+    {142, noKind, ThingDomain::Animal}, // 01516212 archaeopteryx
+    {142, noKind, ThingDomain::Animal}, // 01517565 ratite
+    {145, noKind, ThingDomain::Animal}, // 01518878 ostrich
+    {145, noKind, ThingDomain::Animal}, // 01519873 emu
     {76, noKind, ThingDomain::Animal}, // 01523908 Passeriformes
-    {140, noKind, ThingDomain::Animal}, // 01524359 passerine
-    {147, noKind, ThingDomain::Animal}, // 01525720 oscine
-    {148, noKind, ThingDomain::Animal}, // 01526521 songbird
-    {148, noKind, ThingDomain::Animal}, // 01527617 lark
-    {150, noKind, ThingDomain::Animal}, // 01527917 skylark
-    {148, noKind, ThingDomain::Animal}, // 01529672 finch
-    {152, noKind, ThingDomain::Animal}, // 01530575 brambling
-    {152, noKind, ThingDomain::Animal}, // 01531512 siskin
-    {152, noKind, ThingDomain::Animal}, // 01537134 bunting
-    {155, noKind, ThingDomain::Animal}, // 01538630 snow_bunting
-    {147, noKind, ThingDomain::Animal}, // 01539573 sparrow
-    {147, noKind, ThingDomain::Animal}, // 01545574 lyrebird
-    {148, noKind, ThingDomain::Animal}, // 01557185 thrush
-    {159, noKind, ThingDomain::Animal}, // 01560105 nightingale
-    {160, noKind, ThingDomain::Animal}, // 01560419 bulbul
-    {148, noKind, ThingDomain::Animal}, // 01563128 warbler
-    {162, noKind, ThingDomain::Animal}, // 01567133 New_World_warbler
-    {163, noKind, ThingDomain::Animal}, // 01569060 Blackburn
-    {163, noKind, ThingDomain::Animal}, // 01569836 New_World_chat
-    {148, noKind, ThingDomain::Animal}, // 01571904 New_World_oriole
-    {166, noKind, ThingDomain::Animal}, // 01573074 meadowlark
-    {148, noKind, ThingDomain::Animal}, // 01575745 Old_World_oriole
-    {148, noKind, ThingDomain::Animal}, // 01576695 starling
-    {169, noKind, ThingDomain::Animal}, // 01577659 myna
-    {170, noKind, ThingDomain::Animal}, // 01577941 crested_myna
-    {170, noKind, ThingDomain::Animal}, // 01578180 hill_myna
-    {148, noKind, ThingDomain::Animal}, // 01578575 corvine_bird
-    {173, noKind, ThingDomain::Animal}, // 01579028 crow
-    {173, noKind, ThingDomain::Animal}, // 01579578 jackdaw
-    {173, noKind, ThingDomain::Animal}, // 01582220 magpie
-    {148, noKind, ThingDomain::Animal}, // 01594372 swallow
-    {177, noKind, ThingDomain::Animal}, // 01594787 barn_swallow
-    {148, noKind, ThingDomain::Animal}, // 01598588 shrike
-    {140, noKind, ThingDomain::Animal}, // 01604330 bird_of_prey
-    {180, noKind, ThingDomain::Animal}, // 01605630 hawk
-    {181, noKind, ThingDomain::Animal}, // 01606177 tiercel
-    {181, noKind, ThingDomain::Animal}, // 01606522 goshawk
-    {181, noKind, ThingDomain::Animal}, // 01610955 falcon
-    {184, noKind, ThingDomain::Animal}, // 01611800 gyrfalcon
-    {184, noKind, ThingDomain::Animal}, // 01612275 pigeon_hawk
-    {180, noKind, ThingDomain::Animal}, // 01613294 eagle
+    {142, noKind, ThingDomain::Animal}, // 01524359 passerine
+    {149, noKind, ThingDomain::Animal}, // 01525720 oscine
+    {150, noKind, ThingDomain::Animal}, // 01526521 songbird
+    {150, noKind, ThingDomain::Animal}, // 01527617 lark
+    {152, noKind, ThingDomain::Animal}, // 01527917 skylark
+    {150, noKind, ThingDomain::Animal}, // 01529672 finch
+    {154, noKind, ThingDomain::Animal}, // 01530575 brambling
+    {154, noKind, ThingDomain::Animal}, // 01531512 siskin
+    {154, noKind, ThingDomain::Animal}, // 01537134 bunting
+    {157, noKind, ThingDomain::Animal}, // 01538630 snow_bunting
+    {149, noKind, ThingDomain::Animal}, // 01539573 sparrow
+    {149, noKind, ThingDomain::Animal}, // 01545574 lyrebird
+    {150, noKind, ThingDomain::Animal}, // 01557185 thrush
+    {161, noKind, ThingDomain::Animal}, // 01560105 nightingale
+    {162, noKind, ThingDomain::Animal}, // 01560419 bulbul
+    {150, noKind, ThingDomain::Animal}, // 01563128 warbler
+    {164, noKind, ThingDomain::Animal}, // 01567133 New_World_warbler
+    {165, noKind, ThingDomain::Animal}, // 01569060 Blackburn
+    {165, noKind, ThingDomain::Animal}, // 01569836 New_World_chat
+    {150, noKind, ThingDomain::Animal}, // 01571904 New_World_oriole
+    {168, noKind, ThingDomain::Animal}, // 01573074 meadowlark
+    {150, noKind, ThingDomain::Animal}, // 01575745 Old_World_oriole
+    {150, noKind, ThingDomain::Animal}, // 01576695 starling
+    {171, noKind, ThingDomain::Animal}, // 01577659 myna
+    {172, noKind, ThingDomain::Animal}, // 01577941 crested_myna
+    {172, noKind, ThingDomain::Animal}, // 01578180 hill_myna
+    {150, noKind, ThingDomain::Animal}, // 01578575 corvine_bird
+    {175, noKind, ThingDomain::Animal}, // 01579028 crow
+    {175, noKind, ThingDomain::Animal}, // 01579578 jackdaw
+    {175, noKind, ThingDomain::Animal}, // 01582220 magpie
+    {150, noKind, ThingDomain::Animal}, // 01594372 swallow
+    {179, noKind, ThingDomain::Animal}, // 01594787 barn_swallow
+    {150, noKind, ThingDomain::Animal}, // 01598588 shrike
+    {142, noKind, ThingDomain::Animal}, // 01604330 bird_of_prey
+    {182, noKind, ThingDomain::Animal}, // 01605630 hawk
+    {183, noKind, ThingDomain::Animal}, // 01606177 tiercel
+    {183, noKind, ThingDomain::Animal}, // 01606522 goshawk
+    {183, noKind, ThingDomain::Animal}, // 01610955 falcon
+    {186, noKind, ThingDomain::Animal}, // 01611800 gyrfalcon
+    {186, noKind, ThingDomain::Animal}, // 01612275 pigeon_hawk
+    {182, noKind, ThingDomain::Animal}, // 01613294 eagle
     {60, noKind, ThingDomain::Animal}, // 01613615 young_bird
-    {180, noKind, ThingDomain::Animal}, // 01616318 vulture
-    {180, noKind, ThingDomain::Animal}, // 01621127 owl
-    {132, noKind, ThingDomain::Animal}, // 01627424 amphibian
-    {191, noKind, ThingDomain::Animal}, // 01629276 salamander
-    {192, noKind, ThingDomain::Animal}, // 01633781 giant_salamander
-    {191, noKind, ThingDomain::Animal}, // 01639765 frog
-    {194, noKind, ThingDomain::Animal}, // 01640846 true_frog
-    {195, noKind, ThingDomain::Animal}, // 01641577 bullfrog
-    {194, noKind, ThingDomain::Animal}, // 01650167 tree_toad
-    {4557, noKind, ThingDomain::Animal}, // 01657723 reptile_genus
-    {132, noKind, ThingDomain::Animal}, // 01661091 reptile
-    {199, noKind, ThingDomain::Animal}, // 01661592 anapsid
-    {199, noKind, ThingDomain::Animal}, // 01661818 diapsid
-    {200, noKind, ThingDomain::Animal}, // 01662622 chelonian
-    {202, noKind, ThingDomain::Animal}, // 01662784 turtle
-    {203, noKind, ThingDomain::Animal}, // 01670092 tortoise
-    {201, noKind, ThingDomain::Animal}, // 01674216 saurian
-    {205, noKind, ThingDomain::Animal}, // 01674464 lizard
-    {206, noKind, ThingDomain::Animal}, // 01674990 gecko
-    {206, noKind, ThingDomain::Animal}, // 01684133 skink
-    {206, noKind, ThingDomain::Animal}, // 01694709 monitor
-    {201, noKind, ThingDomain::Animal}, // 01695681 archosaur
-    {201, noKind, ThingDomain::Animal}, // 01696633 crocodilian_reptile
-    {211, noKind, ThingDomain::Animal}, // 01698434 alligator
-    {212, noKind, ThingDomain::Animal}, // 01698782 Chinese_alligator
-    {210, noKind, ThingDomain::Animal}, // 01699831 dinosaur
-    {214, noKind, ThingDomain::Animal}, // 01700470 ornithischian
-    {215, noKind, ThingDomain::Animal}, // 01705934 hadrosaur
-    {214, noKind, ThingDomain::Animal}, // 01708106 saurischian
-    {217, noKind, ThingDomain::Animal}, // 01712008 theropod
-    {218, noKind, ThingDomain::Animal}, // 01713764 tyrannosaur
-    {210, noKind, ThingDomain::Animal}, // 01724231 ichthyosaur
-    {201, noKind, ThingDomain::Animal}, // 01726692 snake
-    {221, noKind, ThingDomain::Animal}, // 01727646 colubrid_snake
-    {198, noKind, ThingDomain::Animal}, // 01733346 Arizona
-    {222, noKind, ThingDomain::Animal}, // 01737021 water_snake
-    {221, noKind, ThingDomain::Animal}, // 01741562 constrictor
-    {225, noKind, ThingDomain::Animal}, // 01741943 boa
-    {226, noKind, ThingDomain::Animal}, // 01743605 python
-    {221, noKind, ThingDomain::Animal}, // 01745125 elapid
-    {228, noKind, ThingDomain::Animal}, // 01747885 cobra
-    {228, noKind, ThingDomain::Animal}, // 01751472 taipan
-    {221, noKind, ThingDomain::Animal}, // 01752165 viper
-    {231, noKind, ThingDomain::Animal}, // 01753959 pit_viper
-    {232, noKind, ThingDomain::Animal}, // 01754876 rattlesnake
-    {317, noKind, ThingDomain::Animal}, // 01767661 arthropod
-    {234, noKind, ThingDomain::Animal}, // 01768244 trilobite
-    {4017, noKind, ThingDomain::Animal}, // 01768808 mouthpart
-    {234, noKind, ThingDomain::Animal}, // 01769347 arachnid
-    {237, noKind, ThingDomain::Animal}, // 01772222 spider
-    {237, noKind, ThingDomain::Animal}, // 01776192 acarine
-    {239, noKind, ThingDomain::Animal}, // 01779629 mite
-    {234, noKind, ThingDomain::Animal}, // 01784675 centipede
-    {4017, noKind, ThingDomain::Animal}, // 01785234 fang
-    {241, noKind, ThingDomain::Animal}, // 01785667 house_centipede
-    {140, noKind, ThingDomain::Animal}, // 01789386 gallinaceous_bird
-    {244, noKind, ThingDomain::Animal}, // 01789740 domestic_fowl
-    {245, noKind, ThingDomain::Animal}, // 01791625 chicken
-    {246, 188, ThingDomain::Animal}, // 01792042 chick
-    {246, noKind, ThingDomain::Animal}, // 01792158 cock
-    {246, noKind, ThingDomain::Animal}, // 01792640 hen
-    {245, noKind, ThingDomain::Animal}, // 01794158 turkey
-    {456, noKind, ThingDomain::Animal}, // 01795088 grouse
-    {251, noKind, ThingDomain::Animal}, // 01797020 capercaillie
-    {244, noKind, ThingDomain::Animal}, // 01799302 guan
-    {456, noKind, ThingDomain::Animal}, // 01802721 phasianid
-    {254, noKind, ThingDomain::Animal}, // 01803078 pheasant
-    {255, noKind, ThingDomain::Animal}, // 01804163 golden_pheasant
-    {255, noKind, ThingDomain::Animal}, // 01805801 peafowl
-    {257, noKind, ThingDomain::Animal}, // 01806467 green_peafowl
-    {456, noKind, ThingDomain::Animal}, // 01810268 tinamou
-    {244, noKind, ThingDomain::Animal}, // 01810700 columbiform_bird
-    {260, noKind, ThingDomain::Animal}, // 01811909 pigeon
-    {261, noKind, ThingDomain::Animal}, // 01812337 dove
-    {262, noKind, ThingDomain::Animal}, // 01813948 Australian_turtledove
-    {261, noKind, ThingDomain::Animal}, // 01814370 domestic_pigeon
-    {264, noKind, ThingDomain::Animal}, // 01814921 homing_pigeon
-    {140, noKind, ThingDomain::Animal}, // 01816887 parrot
-    {140, noKind, ThingDomain::Animal}, // 01822602 cuculiform_bird
-    {267, noKind, ThingDomain::Animal}, // 01823013 cuckoo
-    {140, noKind, ThingDomain::Animal}, // 01825930 coraciiform_bird
-    {269, noKind, ThingDomain::Animal}, // 01827403 kingfisher
-    {269, noKind, ThingDomain::Animal}, // 01829413 hornbill
-    {140, noKind, ThingDomain::Animal}, // 01831712 apodiform_bird
-    {272, noKind, ThingDomain::Animal}, // 01833805 hummingbird
-    {140, noKind, ThingDomain::Animal}, // 01834918 caprimulgiform_bird
-    {274, noKind, ThingDomain::Animal}, // 01835276 goatsucker
-    {140, noKind, ThingDomain::Animal}, // 01838038 piciform_bird
-    {276, noKind, ThingDomain::Animal}, // 01838598 woodpecker
-    {140, noKind, ThingDomain::Animal}, // 01844917 aquatic_bird
-    {278, noKind, ThingDomain::Animal}, // 01845132 waterfowl
-    {279, noKind, ThingDomain::Animal}, // 01845477 anseriform_bird
-    {280, noKind, ThingDomain::Animal}, // 01846331 duck
-    {281, noKind, ThingDomain::Animal}, // 01847806 mallard
-    {281, noKind, ThingDomain::Animal}, // 01852400 mandarin_duck
-    {280, noKind, ThingDomain::Animal}, // 01855672 goose
-    {278, noKind, ThingDomain::Animal}, // 01858441 swan
-    {285, noKind, ThingDomain::Animal}, // 01859496 tundra_swan
-    {132, noKind, ThingDomain::Animal}, // 01861778 mammal
-    {4556, noKind, ThingDomain::Animal}, // 01862557 mammal_family
-    {4557, noKind, ThingDomain::Animal}, // 01864707 mammal_genus
-    {287, noKind, ThingDomain::Animal}, // 01871543 prototherian
-    {290, noKind, ThingDomain::Animal}, // 01871875 monotreme
-    {291, noKind, ThingDomain::Animal}, // 01872772 echidna
-    {291, noKind, ThingDomain::Animal}, // 01873310 platypus
-    {287, noKind, ThingDomain::Animal}, // 01873982 metatherian
-    {294, noKind, ThingDomain::Animal}, // 01874434 marsupial
-    {295, noKind, ThingDomain::Animal}, // 01877134 kangaroo
-    {295, noKind, ThingDomain::Animal}, // 01881171 phalanger
-    {297, noKind, ThingDomain::Animal}, // 01882125 flying_phalanger
-    {297, noKind, ThingDomain::Animal}, // 01882714 koala
-    {287, noKind, ThingDomain::Animal}, // 01886756 placental
-    {300, noKind, ThingDomain::Animal}, // 01887474 livestock
+    {182, noKind, ThingDomain::Animal}, // 01616318 vulture
+    {182, noKind, ThingDomain::Animal}, // 01621127 owl
+    {134, noKind, ThingDomain::Animal}, // 01627424 amphibian
+    {193, noKind, ThingDomain::Animal}, // 01629276 salamander
+    {194, noKind, ThingDomain::Animal}, // 01633781 giant_salamander
+    {193, noKind, ThingDomain::Animal}, // 01639765 frog
+    {196, noKind, ThingDomain::Animal}, // 01640846 true_frog
+    {197, noKind, ThingDomain::Animal}, // 01641577 bullfrog
+    {196, noKind, ThingDomain::Animal}, // 01650167 tree_toad
+    {4688, noKind, ThingDomain::Animal}, // 01657723 reptile_genus
+    {134, noKind, ThingDomain::Animal}, // 01661091 reptile
+    {201, noKind, ThingDomain::Animal}, // 01661592 anapsid
+    {201, noKind, ThingDomain::Animal}, // 01661818 diapsid
+    {202, noKind, ThingDomain::Animal}, // 01662622 chelonian
+    {204, noKind, ThingDomain::Animal}, // 01662784 turtle
+    {205, noKind, ThingDomain::Animal}, // 01663401 sea_turtle
+    {206, noKind, ThingDomain::Animal}, // 01664990 hawksbill_turtle
+    {205, noKind, ThingDomain::Animal}, // 01670092 tortoise
+    {203, noKind, ThingDomain::Animal}, // 01674216 saurian
+    {209, noKind, ThingDomain::Animal}, // 01674464 lizard
+    {210, noKind, ThingDomain::Animal}, // 01674990 gecko
+    {210, noKind, ThingDomain::Animal}, // 01684133 skink
+    {210, noKind, ThingDomain::Animal}, // 01694709 monitor
+    {203, noKind, ThingDomain::Animal}, // 01695681 archosaur
+    {203, noKind, ThingDomain::Animal}, // 01696633 crocodilian_reptile
+    {215, noKind, ThingDomain::Animal}, // 01698434 alligator
+    {216, noKind, ThingDomain::Animal}, // 01698782 Chinese_alligator
+    {214, noKind, ThingDomain::Animal}, // 01699831 dinosaur
+    {218, noKind, ThingDomain::Animal}, // 01700470 ornithischian
+    {219, noKind, ThingDomain::Animal}, // 01705934 hadrosaur
+    {218, noKind, ThingDomain::Animal}, // 01708106 saurischian
+    {221, noKind, ThingDomain::Animal}, // 01712008 theropod
+    {222, noKind, ThingDomain::Animal}, // 01713764 tyrannosaur
+    {214, noKind, ThingDomain::Animal}, // 01724231 ichthyosaur
+    {203, noKind, ThingDomain::Animal}, // 01726692 snake
+    {225, noKind, ThingDomain::Animal}, // 01727646 colubrid_snake
+    {200, noKind, ThingDomain::Animal}, // 01733346 Arizona
+    {226, noKind, ThingDomain::Animal}, // 01737021 water_snake
+    {225, noKind, ThingDomain::Animal}, // 01741562 constrictor
+    {229, noKind, ThingDomain::Animal}, // 01741943 boa
+    {230, noKind, ThingDomain::Animal}, // 01743605 python
+    {225, noKind, ThingDomain::Animal}, // 01745125 elapid
+    {232, noKind, ThingDomain::Animal}, // 01747885 cobra
+    {232, noKind, ThingDomain::Animal}, // 01751472 taipan
+    {225, noKind, ThingDomain::Animal}, // 01752165 viper
+    {235, noKind, ThingDomain::Animal}, // 01753959 pit_viper
+    {236, noKind, ThingDomain::Animal}, // 01754876 rattlesnake
+    {3687, noKind, ThingDomain::Animal}, // 01758757 carcase
+    {3687, noKind, ThingDomain::Animal}, // 01758895 carrion
+    {324, noKind, ThingDomain::Animal}, // 01767661 arthropod
+    {240, noKind, ThingDomain::Animal}, // 01768244 trilobite
+    {4115, noKind, ThingDomain::Animal}, // 01768808 mouthpart
+    {240, noKind, ThingDomain::Animal}, // 01769347 arachnid
+    {243, noKind, ThingDomain::Animal}, // 01772222 spider
+    {243, noKind, ThingDomain::Animal}, // 01776192 acarine
+    {245, noKind, ThingDomain::Animal}, // 01779629 mite
+    {240, noKind, ThingDomain::Animal}, // 01784675 centipede
+    {4115, noKind, ThingDomain::Animal}, // 01785234 fang
+    {247, noKind, ThingDomain::Animal}, // 01785667 house_centipede
+    {142, noKind, ThingDomain::Animal}, // 01789386 gallinaceous_bird
+    {250, noKind, ThingDomain::Animal}, // 01789740 domestic_fowl
+    {251, noKind, ThingDomain::Animal}, // 01791625 chicken
+    {252, 190, ThingDomain::Animal}, // 01792042 chick
+    {252, noKind, ThingDomain::Animal}, // 01792158 cock
+    {252, noKind, ThingDomain::Animal}, // 01792640 hen
+    {251, noKind, ThingDomain::Animal}, // 01794158 turkey
+    {466, noKind, ThingDomain::Animal}, // 01795088 grouse
+    {257, noKind, ThingDomain::Animal}, // 01797020 capercaillie
+    {250, noKind, ThingDomain::Animal}, // 01799302 guan
+    {466, noKind, ThingDomain::Animal}, // 01802721 phasianid
+    {260, noKind, ThingDomain::Animal}, // 01803078 pheasant
+    {261, noKind, ThingDomain::Animal}, // 01804163 golden_pheasant
+    {261, noKind, ThingDomain::Animal}, // 01805801 peafowl
+    {263, noKind, ThingDomain::Animal}, // 01806467 green_peafowl
+    {466, noKind, ThingDomain::Animal}, // 01810268 tinamou
+    {250, noKind, ThingDomain::Animal}, // 01810700 columbiform_bird
+    {266, noKind, ThingDomain::Animal}, // 01811909 pigeon
+    {267, noKind, ThingDomain::Animal}, // 01812337 dove
+    {268, noKind, ThingDomain::Animal}, // 01813948 Australian_turtledove
+    {267, noKind, ThingDomain::Animal}, // 01814370 domestic_pigeon
+    {270, noKind, ThingDomain::Animal}, // 01814921 homing_pigeon
+    {142, noKind, ThingDomain::Animal}, // 01816887 parrot
+    {142, noKind, ThingDomain::Animal}, // 01822602 cuculiform_bird
+    {273, noKind, ThingDomain::Animal}, // 01823013 cuckoo
+    {142, noKind, ThingDomain::Animal}, // 01825930 coraciiform_bird
+    {275, noKind, ThingDomain::Animal}, // 01827403 kingfisher
+    {275, noKind, ThingDomain::Animal}, // 01829413 hornbill
+    {142, noKind, ThingDomain::Animal}, // 01831712 apodiform_bird
+    {278, noKind, ThingDomain::Animal}, // 01833805 hummingbird
+    {142, noKind, ThingDomain::Animal}, // 01834918 caprimulgiform_bird
+    {280, noKind, ThingDomain::Animal}, // 01835276 goatsucker
+    {142, noKind, ThingDomain::Animal}, // 01838038 piciform_bird
+    {282, noKind, ThingDomain::Animal}, // 01838598 woodpecker
+    {142, noKind, ThingDomain::Animal}, // 01844917 aquatic_bird
+    {284, noKind, ThingDomain::Animal}, // 01845132 waterfowl
+    {285, noKind, ThingDomain::Animal}, // 01845477 anseriform_bird
+    {286, noKind, ThingDomain::Animal}, // 01846331 duck
+    {287, noKind, ThingDomain::Animal}, // 01847806 mallard
+    {287, noKind, ThingDomain::Animal}, // 01852400 mandarin_duck
+    {286, noKind, ThingDomain::Animal}, // 01855672 goose
+    {284, noKind, ThingDomain::Animal}, // 01858441 swan
+    {291, noKind, ThingDomain::Animal}, // 01859496 tundra_swan
+    {134, noKind, ThingDomain::Animal}, // 01861778 mammal
+    {4687, noKind, ThingDomain::Animal}, // 01862557 mammal_family
+    {4688, noKind, ThingDomain::Animal}, // 01864707 mammal_genus
+    {293, noKind, ThingDomain::Animal}, // 01871543 prototherian
+    {296, noKind, ThingDomain::Animal}, // 01871875 monotreme
+    {297, noKind, ThingDomain::Animal}, // 01872772 echidna
+    {297, noKind, ThingDomain::Animal}, // 01873310 platypus
+    {293, noKind, ThingDomain::Animal}, // 01873982 metatherian
+    {300, noKind, ThingDomain::Animal}, // 01874434 marsupial
+    {301, noKind, ThingDomain::Animal}, // 01877134 kangaroo
+    {301, noKind, ThingDomain::Animal}, // 01881171 phalanger
+    {303, noKind, ThingDomain::Animal}, // 01882125 flying_phalanger
+    {303, noKind, ThingDomain::Animal}, // 01882714 koala
+    {293, noKind, ThingDomain::Animal}, // 01886756 placental
+    {306, noKind, ThingDomain::Animal}, // 01887474 livestock
     {61, noKind, ThingDomain::Animal}, // 01887896 calf
-    {300, noKind, ThingDomain::Animal}, // 01888264 buck
+    {306, noKind, ThingDomain::Animal}, // 01888264 buck
     {76, noKind, ThingDomain::Animal}, // 01888520 Insectivora
-    {300, noKind, ThingDomain::Animal}, // 01889074 insectivore
-    {305, noKind, ThingDomain::Animal}, // 01891633 shrew
-    {289, noKind, ThingDomain::Animal}, // 01893666 Erinaceus
-    {3617, 5870, ThingDomain::Animal}, // 01896031 feather
-    {308, noKind, ThingDomain::Animal}, // 01896561 down
-    {3639, noKind, ThingDomain::Animal}, // 01899746 mane
-    {3617, noKind, ThingDomain::Animal}, // 01902568 protective_covering
-    {4708, noKind, ThingDomain::Animal}, // 01902877 scale
-    {312, noKind, ThingDomain::Animal}, // 01903110 fish_scale
-    {311, noKind, ThingDomain::Animal}, // 01903346 scute
-    {314, noKind, ThingDomain::Animal}, // 01903756 carapace
-    {4708, noKind, ThingDomain::Animal}, // 01904182 shell
+    {306, noKind, ThingDomain::Animal}, // 01889074 insectivore
+    {311, noKind, ThingDomain::Animal}, // 01891633 shrew
+    {295, noKind, ThingDomain::Animal}, // 01893666 Erinaceus
+    {3706, 6030, ThingDomain::Animal}, // 01896031 feather
+    {314, noKind, ThingDomain::Animal}, // 01896561 down
+    {3729, noKind, ThingDomain::Animal}, // 01899746 mane
+    {3706, noKind, ThingDomain::Animal}, // 01902568 protective_covering
+    {4839, noKind, ThingDomain::Animal}, // 01902877 scale
+    {318, noKind, ThingDomain::Animal}, // 01903110 fish_scale
+    {317, noKind, ThingDomain::Animal}, // 01903346 scute
+    {320, noKind, ThingDomain::Animal}, // 01903756 carapace
+    {4162, noKind, ThingDomain::Animal}, // 01904029 plastron
+    {4839, noKind, ThingDomain::Animal}, // 01904182 shell
     {10, noKind, ThingDomain::Animal}, // 01905661 invertebrate
-    {317, noKind, ThingDomain::Animal}, // 01909422 coelenterate
-    {318, noKind, ThingDomain::Animal}, // 01909906 polyp
-    {318, noKind, ThingDomain::Animal}, // 01911839 hydrozoan
-    {320, noKind, ThingDomain::Animal}, // 01912152 hydra
-    {320, noKind, ThingDomain::Animal}, // 01912454 siphonophore
-    {322, noKind, ThingDomain::Animal}, // 01913166 Portuguese_man-of-war
-    {318, noKind, ThingDomain::Animal}, // 01914163 anthozoan
-    {324, noKind, ThingDomain::Animal}, // 01914609 sea_anemone
-    {4557, noKind, ThingDomain::Animal}, // 01921887 worm_genus
-    {317, noKind, ThingDomain::Animal}, // 01922303 worm
-    {327, noKind, ThingDomain::Animal}, // 01924916 flatworm
-    {4554, noKind, ThingDomain::Animal}, // 01925469 Trematoda
-    {540, noKind, ThingDomain::Animal}, // 01925916 cercaria
-    {326, noKind, ThingDomain::Animal}, // 01926988 Schistosoma
-    {328, noKind, ThingDomain::Animal}, // 01927456 tapeworm
-    {327, noKind, ThingDomain::Animal}, // 01930112 nematode
-    {333, noKind, ThingDomain::Animal}, // 01931520 pinworm
-    {327, noKind, ThingDomain::Animal}, // 01934440 annelid
-    {335, noKind, ThingDomain::Animal}, // 01935176 oligochaete
-    {336, noKind, ThingDomain::Animal}, // 01935395 earthworm
-    {335, noKind, ThingDomain::Animal}, // 01937909 leech
-    {317, noKind, ThingDomain::Animal}, // 01940736 mollusk
-    {339, noKind, ThingDomain::Animal}, // 01942177 gastropod
-    {340, noKind, ThingDomain::Animal}, // 01942869 abalone
-    {340, noKind, ThingDomain::Animal}, // 01944390 snail
-    {340, noKind, ThingDomain::Animal}, // 01953361 cowrie
-    {339, noKind, ThingDomain::Animal}, // 01955933 bivalve
-    {344, noKind, ThingDomain::Animal}, // 01956481 clam
-    {316, noKind, ThingDomain::Animal}, // 01956849 clamshell
-    {345, noKind, ThingDomain::Animal}, // 01959492 giant_clam
-    {344, noKind, ThingDomain::Animal}, // 01960459 oyster
-    {339, noKind, ThingDomain::Animal}, // 01968315 cephalopod
-    {349, noKind, ThingDomain::Animal}, // 01969726 octopod
-    {350, noKind, ThingDomain::Animal}, // 01970667 paper_nautilus
-    {349, noKind, ThingDomain::Animal}, // 01971094 decapod
-    {352, noKind, ThingDomain::Animal}, // 01972541 cuttlefish
-    {234, noKind, ThingDomain::Animal}, // 01974773 crustacean
-    {354, noKind, ThingDomain::Animal}, // 01975687 malacostracan_crustacean
-    {354, noKind, ThingDomain::Animal}, // 01976146 decapod_crustacean
-    {356, noKind, ThingDomain::Animal}, // 01976957 crab
-    {356, noKind, ThingDomain::Animal}, // 01986214 hermit_crab
-    {355, noKind, ThingDomain::Animal}, // 01988701 krill
-    {354, noKind, ThingDomain::Animal}, // 01989869 stomatopod
-    {360, noKind, ThingDomain::Animal}, // 01990007 mantis_shrimp
-    {354, noKind, ThingDomain::Animal}, // 01994492 branchiopod_crustacean
-    {362, noKind, ThingDomain::Animal}, // 01994910 daphnia
-    {354, noKind, ThingDomain::Animal}, // 01998183 barnacle
-    {278, noKind, ThingDomain::Animal}, // 02000954 wading_bird
-    {365, noKind, ThingDomain::Animal}, // 02002075 stork
-    {366, noKind, ThingDomain::Animal}, // 02002556 white_stork
-    {366, noKind, ThingDomain::Animal}, // 02002724 black_stork
-    {365, noKind, ThingDomain::Animal}, // 02008041 heron
-    {369, noKind, ThingDomain::Animal}, // 02008796 egret
-    {370, noKind, ThingDomain::Animal}, // 02009508 little_egret
-    {365, noKind, ThingDomain::Animal}, // 02018795 bustard
-    {372, noKind, ThingDomain::Animal}, // 02019190 great_bustard
-    {278, noKind, ThingDomain::Animal}, // 02021795 seabird
-    {374, noKind, ThingDomain::Animal}, // 02040505 coastal_diving_bird
+    {324, noKind, ThingDomain::Animal}, // 01909422 coelenterate
+    {325, noKind, ThingDomain::Animal}, // 01909906 polyp
+    {325, noKind, ThingDomain::Animal}, // 01911839 hydrozoan
+    {327, noKind, ThingDomain::Animal}, // 01912152 hydra
+    {327, noKind, ThingDomain::Animal}, // 01912454 siphonophore
+    {329, noKind, ThingDomain::Animal}, // 01913166 Portuguese_man-of-war
+    {325, noKind, ThingDomain::Animal}, // 01914163 anthozoan
+    {331, noKind, ThingDomain::Animal}, // 01914609 sea_anemone
+    {4688, noKind, ThingDomain::Animal}, // 01921887 worm_genus
+    {324, noKind, ThingDomain::Animal}, // 01922303 worm
+    {334, noKind, ThingDomain::Animal}, // 01924916 flatworm
+    {4685, noKind, ThingDomain::Animal}, // 01925469 Trematoda
+    {551, noKind, ThingDomain::Animal}, // 01925916 cercaria
+    {333, noKind, ThingDomain::Animal}, // 01926988 Schistosoma
+    {335, noKind, ThingDomain::Animal}, // 01927456 tapeworm
+    {334, noKind, ThingDomain::Animal}, // 01930112 nematode
+    {340, noKind, ThingDomain::Animal}, // 01931520 pinworm
+    {334, noKind, ThingDomain::Animal}, // 01934440 annelid
+    {342, noKind, ThingDomain::Animal}, // 01935176 oligochaete
+    {343, noKind, ThingDomain::Animal}, // 01935395 earthworm
+    {342, noKind, ThingDomain::Animal}, // 01937909 leech
+    {324, noKind, ThingDomain::Animal}, // 01940736 mollusk
+    {346, noKind, ThingDomain::Animal}, // 01942177 gastropod
+    {347, noKind, ThingDomain::Animal}, // 01942869 abalone
+    {347, noKind, ThingDomain::Animal}, // 01944390 snail
+    {347, noKind, ThingDomain::Animal}, // 01953361 cowrie
+    {346, noKind, ThingDomain::Animal}, // 01955933 bivalve
+    {351, noKind, ThingDomain::Animal}, // 01956481 clam
+    {323, noKind, ThingDomain::Animal}, // 01956849 clamshell
+    {352, noKind, ThingDomain::Animal}, // 01959492 giant_clam
+    {351, noKind, ThingDomain::Animal}, // 01960459 oyster
+    {346, noKind, ThingDomain::Animal}, // 01968315 cephalopod
+    {356, noKind, ThingDomain::Animal}, // 01969726 octopod
+    {357, noKind, ThingDomain::Animal}, // 01970667 paper_nautilus
+    {356, noKind, ThingDomain::Animal}, // 01971094 decapod
+    {359, noKind, ThingDomain::Animal}, // 01972541 cuttlefish
+    {240, noKind, ThingDomain::Animal}, // 01974773 crustacean
+    {361, noKind, ThingDomain::Animal}, // 01975687 malacostracan_crustacean
+    {361, noKind, ThingDomain::Animal}, // 01976146 decapod_crustacean
+    {363, noKind, ThingDomain::Animal}, // 01976957 crab
+    {363, noKind, ThingDomain::Animal}, // 01986214 hermit_crab
+    {362, noKind, ThingDomain::Animal}, // 01988701 krill
+    {361, noKind, ThingDomain::Animal}, // 01989869 stomatopod
+    {367, noKind, ThingDomain::Animal}, // 01990007 mantis_shrimp
+    {361, noKind, ThingDomain::Animal}, // 01994492 branchiopod_crustacean
+    {369, noKind, ThingDomain::Animal}, // 01994910 daphnia
+    {361, noKind, ThingDomain::Animal}, // 01998183 barnacle
+    {284, noKind, ThingDomain::Animal}, // 02000954 wading_bird
+    {372, noKind, ThingDomain::Animal}, // 02002075 stork
+    {373, noKind, ThingDomain::Animal}, // 02002556 white_stork
+    {373, noKind, ThingDomain::Animal}, // 02002724 black_stork
+    {372, noKind, ThingDomain::Animal}, // 02008041 heron
+    {376, noKind, ThingDomain::Animal}, // 02008796 egret
+    {377, noKind, ThingDomain::Animal}, // 02009508 little_egret
+    {372, noKind, ThingDomain::Animal}, // 02018795 bustard
+    {379, noKind, ThingDomain::Animal}, // 02019190 great_bustard
+    {284, noKind, ThingDomain::Animal}, // 02021795 seabird
+    {381, noKind, ThingDomain::Animal}, // 02040505 coastal_diving_bird
     {76, noKind, ThingDomain::Animal}, // 02040698 Lari
-    {375, noKind, ThingDomain::Animal}, // 02041085 larid
-    {377, noKind, ThingDomain::Animal}, // 02041246 gull
-    {374, noKind, ThingDomain::Animal}, // 02051474 pelecaniform_seabird
-    {379, noKind, ThingDomain::Animal}, // 02051845 pelican
-    {379, noKind, ThingDomain::Animal}, // 02053083 gannet
-    {381, noKind, ThingDomain::Animal}, // 02053584 booby
-    {379, noKind, ThingDomain::Animal}, // 02054036 cormorant
-    {374, noKind, ThingDomain::Animal}, // 02055658 sphenisciform_seabird
-    {384, noKind, ThingDomain::Animal}, // 02055803 penguin
-    {374, noKind, ThingDomain::Animal}, // 02057731 pelagic_bird
-    {386, noKind, ThingDomain::Animal}, // 02058221 albatross
-    {300, noKind, ThingDomain::Animal}, // 02062017 aquatic_mammal
-    {388, noKind, ThingDomain::Animal}, // 02062430 cetacean
-    {389, noKind, ThingDomain::Animal}, // 02062744 whale
-    {390, noKind, ThingDomain::Animal}, // 02063224 baleen_whale
-    {391, noKind, ThingDomain::Animal}, // 02064816 blue_whale
+    {382, noKind, ThingDomain::Animal}, // 02041085 larid
+    {384, noKind, ThingDomain::Animal}, // 02041246 gull
+    {381, noKind, ThingDomain::Animal}, // 02051474 pelecaniform_seabird
+    {386, noKind, ThingDomain::Animal}, // 02051845 pelican
+    {386, noKind, ThingDomain::Animal}, // 02053083 gannet
+    {388, noKind, ThingDomain::Animal}, // 02053584 booby
+    {386, noKind, ThingDomain::Animal}, // 02054036 cormorant
+    {381, noKind, ThingDomain::Animal}, // 02055658 sphenisciform_seabird
+    {391, noKind, ThingDomain::Animal}, // 02055803 penguin
+    {381, noKind, ThingDomain::Animal}, // 02057731 pelagic_bird
+    {393, noKind, ThingDomain::Animal}, // 02058221 albatross
+    {306, noKind, ThingDomain::Animal}, // 02062017 aquatic_mammal
+    {395, noKind, ThingDomain::Animal}, // 02062430 cetacean
+    {396, noKind, ThingDomain::Animal}, // 02062744 whale
+    {397, noKind, ThingDomain::Animal}, // 02063224 baleen_whale
+    {398, noKind, ThingDomain::Animal}, // 02064816 blue_whale
     {76, noKind, ThingDomain::Animal}, // 02066450 Odontoceti
-    {390, noKind, ThingDomain::Animal}, // 02066707 toothed_whale
-    {394, noKind, ThingDomain::Animal}, // 02067240 sperm_whale
-    {394, noKind, ThingDomain::Animal}, // 02068974 dolphin
-    {396, noKind, ThingDomain::Animal}, // 02072040 river_dolphin
-    {388, noKind, ThingDomain::Animal}, // 02073250 sea_cow
-    {398, noKind, ThingDomain::Animal}, // 02073831 manatee
-    {398, noKind, ThingDomain::Animal}, // 02074367 dugong
-    {300, noKind, ThingDomain::Animal}, // 02075296 carnivore
-    {388, noKind, ThingDomain::Animal}, // 02075927 pinniped_mammal
-    {402, noKind, ThingDomain::Animal}, // 02076196 seal
-    {403, noKind, ThingDomain::Animal}, // 02076779 eared_seal
-    {404, noKind, ThingDomain::Animal}, // 02077658 fur_seal
-    {404, noKind, ThingDomain::Animal}, // 02077923 sea_lion
-    {402, noKind, ThingDomain::Animal}, // 02081571 walrus
-    {401, noKind, ThingDomain::Animal}, // 02083346 canine
-    {408, 52, ThingDomain::Animal}, // 02084071 dog
-    {409, noKind, ThingDomain::Animal}, // 02084861 cur
-    {409, noKind, ThingDomain::Animal}, // 02085374 toy_dog
-    {411, noKind, ThingDomain::Animal}, // 02086079 Pekinese
-    {409, noKind, ThingDomain::Animal}, // 02087122 hunting_dog
-    {413, noKind, ThingDomain::Animal}, // 02087551 hound
-    {409, noKind, ThingDomain::Animal}, // 02103406 working_dog
-    {415, noKind, ThingDomain::Animal}, // 02104523 shepherd_dog
-    {416, noKind, ThingDomain::Animal}, // 02106662 German_shepherd
-    {415, noKind, ThingDomain::Animal}, // 02106854 police_dog
-    {415, noKind, ThingDomain::Animal}, // 02109961 Eskimo_dog
-    {408, noKind, ThingDomain::Animal}, // 02114100 wolf
-    {408, noKind, ThingDomain::Animal}, // 02115335 wild_dog
-    {408, noKind, ThingDomain::Animal}, // 02117135 hyena
-    {408, noKind, ThingDomain::Animal}, // 02118333 fox
-    {423, noKind, ThingDomain::Animal}, // 02120079 Arctic_fox
-    {288, noKind, ThingDomain::Animal}, // 02120692 Felidae
-    {401, noKind, ThingDomain::Animal}, // 02120997 feline
-    {426, noKind, ThingDomain::Animal}, // 02121620 cat
-    {427, 52, ThingDomain::Animal}, // 02121808 domestic_cat
-    {428, noKind, ThingDomain::Animal}, // 02122725 tom
+    {397, noKind, ThingDomain::Animal}, // 02066707 toothed_whale
+    {401, noKind, ThingDomain::Animal}, // 02067240 sperm_whale
+    {401, noKind, ThingDomain::Animal}, // 02068974 dolphin
+    {403, noKind, ThingDomain::Animal}, // 02072040 river_dolphin
+    {395, noKind, ThingDomain::Animal}, // 02073250 sea_cow
+    {405, noKind, ThingDomain::Animal}, // 02073831 manatee
+    {405, noKind, ThingDomain::Animal}, // 02074367 dugong
+    {306, noKind, ThingDomain::Animal}, // 02075296 carnivore
+    {395, noKind, ThingDomain::Animal}, // 02075927 pinniped_mammal
+    {409, noKind, ThingDomain::Animal}, // 02076196 seal
+    {410, noKind, ThingDomain::Animal}, // 02076779 eared_seal
+    {411, noKind, ThingDomain::Animal}, // 02077658 fur_seal
+    {411, noKind, ThingDomain::Animal}, // 02077923 sea_lion
+    {409, noKind, ThingDomain::Animal}, // 02081571 walrus
+    {408, noKind, ThingDomain::Animal}, // 02083346 canine
+    {415, 52, ThingDomain::Animal}, // 02084071 dog
+    {416, noKind, ThingDomain::Animal}, // 02084861 cur
+    {416, noKind, ThingDomain::Animal}, // 02085374 toy_dog
+    {418, noKind, ThingDomain::Animal}, // 02086079 Pekinese
+    {416, noKind, ThingDomain::Animal}, // 02087122 hunting_dog
+    {420, noKind, ThingDomain::Animal}, // 02087551 hound
+    {420, noKind, ThingDomain::Animal}, // 02098550 sporting_dog
+    {422, noKind, ThingDomain::Animal}, // 02099029 retriever
+    {423, noKind, ThingDomain::Animal}, // 02099601 golden_retriever
+    {416, noKind, ThingDomain::Animal}, // 02103406 working_dog
+    {425, noKind, ThingDomain::Animal}, // 02104523 shepherd_dog
+    {426, noKind, ThingDomain::Animal}, // 02106662 German_shepherd
+    {425, noKind, ThingDomain::Animal}, // 02106854 police_dog
+    {425, noKind, ThingDomain::Animal}, // 02109961 Eskimo_dog
+    {415, noKind, ThingDomain::Animal}, // 02114100 wolf
+    {415, noKind, ThingDomain::Animal}, // 02115335 wild_dog
+    {415, noKind, ThingDomain::Animal}, // 02117135 hyena
+    {415, noKind, ThingDomain::Animal}, // 02118333 fox
+    {433, noKind, ThingDomain::Animal}, // 02120079 Arctic_fox
+    {294, noKind, ThingDomain::Animal}, // 02120692 Felidae
+    {408, noKind, ThingDomain::Animal}, // 02120997 feline
+    {436, noKind, ThingDomain::Animal}, // 02121620 cat
+    {437, 52, ThingDomain::Animal}, // 02121808 domestic_cat
+    {438, noKind, ThingDomain::Animal}, // 02122725 tom
     {61, noKind, ThingDomain::Animal}, // 02122948 kitten
-    {427, noKind, ThingDomain::Animal}, // 02124623 wildcat
-    {431, noKind, ThingDomain::Animal}, // 02126317 leopard_cat
-    {431, noKind, ThingDomain::Animal}, // 02127052 lynx
-    {433, noKind, ThingDomain::Animal}, // 02127482 bobcat
-    {426, noKind, ThingDomain::Animal}, // 02127808 big_cat
-    {435, noKind, ThingDomain::Animal}, // 02128757 snow_leopard
-    {435, noKind, ThingDomain::Animal}, // 02128925 jaguar
-    {435, noKind, ThingDomain::Animal}, // 02129165 lion
-    {435, noKind, ThingDomain::Animal}, // 02129604 tiger
-    {439, noKind, ThingDomain::Animal}, // 02129923 tigress
-    {435, noKind, ThingDomain::Animal}, // 02130308 cheetah
-    {401, noKind, ThingDomain::Animal}, // 02131653 bear
-    {442, noKind, ThingDomain::Animal}, // 02132136 brown_bear
-    {442, noKind, ThingDomain::Animal}, // 02133704 Asiatic_black_bear
-    {442, noKind, ThingDomain::Animal}, // 02134084 ice_bear
-    {401, noKind, ThingDomain::Animal}, // 02134971 viverrine
-    {446, noKind, ThingDomain::Animal}, // 02135220 civet
-    {447, noKind, ThingDomain::Animal}, // 02138169 palm_cat
-    {300, noKind, ThingDomain::Animal}, // 02139199 bat
-    {449, noKind, ThingDomain::Animal}, // 02139671 fruit_bat
-    {450, noKind, ThingDomain::Animal}, // 02140049 flying_fox
-    {3706, noKind, ThingDomain::Animal}, // 02151625 wing
+    {437, noKind, ThingDomain::Animal}, // 02124623 wildcat
+    {441, noKind, ThingDomain::Animal}, // 02126317 leopard_cat
+    {441, noKind, ThingDomain::Animal}, // 02127052 lynx
+    {443, noKind, ThingDomain::Animal}, // 02127482 bobcat
+    {436, noKind, ThingDomain::Animal}, // 02127808 big_cat
+    {445, noKind, ThingDomain::Animal}, // 02128757 snow_leopard
+    {445, noKind, ThingDomain::Animal}, // 02128925 jaguar
+    {445, noKind, ThingDomain::Animal}, // 02129165 lion
+    {445, noKind, ThingDomain::Animal}, // 02129604 tiger
+    {449, noKind, ThingDomain::Animal}, // 02129923 tigress
+    {445, noKind, ThingDomain::Animal}, // 02130308 cheetah
+    {408, noKind, ThingDomain::Animal}, // 02131653 bear
+    {452, noKind, ThingDomain::Animal}, // 02132136 brown_bear
+    {452, noKind, ThingDomain::Animal}, // 02133704 Asiatic_black_bear
+    {452, noKind, ThingDomain::Animal}, // 02134084 ice_bear
+    {408, noKind, ThingDomain::Animal}, // 02134971 viverrine
+    {456, noKind, ThingDomain::Animal}, // 02135220 civet
+    {457, noKind, ThingDomain::Animal}, // 02138169 palm_cat
+    {306, noKind, ThingDomain::Animal}, // 02139199 bat
+    {459, noKind, ThingDomain::Animal}, // 02139671 fruit_bat
+    {460, noKind, ThingDomain::Animal}, // 02140049 flying_fox
+    {3800, noKind, ThingDomain::Animal}, // 02151625 wing
     {10, noKind, ThingDomain::Animal}, // 02152740 predator
     {10, noKind, ThingDomain::Animal}, // 02152881 prey
     {10, noKind, ThingDomain::Animal}, // 02152991 game
-    {455, 244, ThingDomain::Animal}, // 02153203 game_bird
-    {4022, noKind, ThingDomain::Animal}, // 02153445 animal_foot
-    {457, noKind, ThingDomain::Animal}, // 02153959 hoof
-    {4054, noKind, ThingDomain::Animal}, // 02156140 claw
-    {459, noKind, ThingDomain::Animal}, // 02156413 talon
-    {234, noKind, ThingDomain::Animal}, // 02159955 insect
+    {465, 250, ThingDomain::Animal}, // 02153203 game_bird
+    {4121, noKind, ThingDomain::Animal}, // 02153445 animal_foot
+    {467, noKind, ThingDomain::Animal}, // 02153959 hoof
+    {4153, noKind, ThingDomain::Animal}, // 02156140 claw
+    {469, noKind, ThingDomain::Animal}, // 02156413 talon
+    {3988, noKind, ThingDomain::Animal}, // 02157557 tail
+    {240, noKind, ThingDomain::Animal}, // 02159955 insect
     {76, noKind, ThingDomain::Animal}, // 02163982 Coleoptera
-    {461, noKind, ThingDomain::Animal}, // 02164464 beetle
-    {463, noKind, ThingDomain::Animal}, // 02165456 ladybug
-    {463, noKind, ThingDomain::Animal}, // 02167151 ground_beetle
-    {463, noKind, ThingDomain::Animal}, // 02168245 firefly
-    {463, noKind, ThingDomain::Animal}, // 02171453 lamellicorn_beetle
-    {467, noKind, ThingDomain::Animal}, // 02171869 scarabaeid_beetle
-    {468, noKind, ThingDomain::Animal}, // 02172182 dung_beetle
-    {469, noKind, ThingDomain::Animal}, // 02172518 scarab
-    {463, noKind, ThingDomain::Animal}, // 02176261 elaterid_beetle
-    {471, noKind, ThingDomain::Animal}, // 02176747 firefly
-    {461, noKind, ThingDomain::Animal}, // 02183857 louse
-    {473, noKind, ThingDomain::Animal}, // 02184720 body_louse
-    {461, 93, ThingDomain::Animal}, // 02186153 flea
+    {472, noKind, ThingDomain::Animal}, // 02164464 beetle
+    {474, noKind, ThingDomain::Animal}, // 02165456 ladybug
+    {474, noKind, ThingDomain::Animal}, // 02167151 ground_beetle
+    {474, noKind, ThingDomain::Animal}, // 02168245 firefly
+    {474, noKind, ThingDomain::Animal}, // 02171453 lamellicorn_beetle
+    {478, noKind, ThingDomain::Animal}, // 02171869 scarabaeid_beetle
+    {479, noKind, ThingDomain::Animal}, // 02172182 dung_beetle
+    {480, noKind, ThingDomain::Animal}, // 02172518 scarab
+    {474, noKind, ThingDomain::Animal}, // 02176261 elaterid_beetle
+    {482, noKind, ThingDomain::Animal}, // 02176747 firefly
+    {472, noKind, ThingDomain::Animal}, // 02183857 louse
+    {484, noKind, ThingDomain::Animal}, // 02184720 body_louse
+    {472, 93, ThingDomain::Animal}, // 02186153 flea
     {76, noKind, ThingDomain::Animal}, // 02188065 Diptera
-    {461, noKind, ThingDomain::Animal}, // 02188699 dipterous_insect
-    {477, noKind, ThingDomain::Animal}, // 02190166 fly
-    {478, noKind, ThingDomain::Animal}, // 02190790 housefly
-    {478, noKind, ThingDomain::Animal}, // 02193009 gadfly
-    {477, noKind, ThingDomain::Animal}, // 02196344 fruit_fly
-    {477, noKind, ThingDomain::Animal}, // 02200198 mosquito
+    {472, noKind, ThingDomain::Animal}, // 02188699 dipterous_insect
+    {488, noKind, ThingDomain::Animal}, // 02190166 fly
+    {489, noKind, ThingDomain::Animal}, // 02190790 housefly
+    {489, noKind, ThingDomain::Animal}, // 02193009 gadfly
+    {488, noKind, ThingDomain::Animal}, // 02196344 fruit_fly
+    {488, noKind, ThingDomain::Animal}, // 02200198 mosquito
     {76, noKind, ThingDomain::Animal}, // 02205896 Hymenoptera
-    {461, noKind, ThingDomain::Animal}, // 02206270 hymenopterous_insect
-    {484, noKind, ThingDomain::Animal}, // 02206856 bee
-    {485, noKind, ThingDomain::Animal}, // 02207179 drone
-    {548, noKind, ThingDomain::Animal}, // 02207345 queen_bee
-    {461, noKind, ThingDomain::Animal}, // 02207449 worker
-    {488, noKind, ThingDomain::Animal}, // 02207647 soldier
-    {488, noKind, ThingDomain::Animal}, // 02207805 worker_bee
-    {485, noKind, ThingDomain::Animal}, // 02209624 bumblebee
-    {484, noKind, ThingDomain::Animal}, // 02212062 wasp
-    {492, noKind, ThingDomain::Animal}, // 02212602 vespid
-    {493, noKind, ThingDomain::Animal}, // 02213107 hornet
-    {484, noKind, ThingDomain::Animal}, // 02219486 ant
-    {461, noKind, ThingDomain::Animal}, // 02223266 termite
+    {472, noKind, ThingDomain::Animal}, // 02206270 hymenopterous_insect
+    {495, noKind, ThingDomain::Animal}, // 02206856 bee
+    {496, noKind, ThingDomain::Animal}, // 02207179 drone
+    {559, noKind, ThingDomain::Animal}, // 02207345 queen_bee
+    {472, noKind, ThingDomain::Animal}, // 02207449 worker
+    {499, noKind, ThingDomain::Animal}, // 02207647 soldier
+    {499, noKind, ThingDomain::Animal}, // 02207805 worker_bee
+    {496, noKind, ThingDomain::Animal}, // 02209624 bumblebee
+    {495, noKind, ThingDomain::Animal}, // 02212062 wasp
+    {503, noKind, ThingDomain::Animal}, // 02212602 vespid
+    {504, noKind, ThingDomain::Animal}, // 02213107 hornet
+    {495, noKind, ThingDomain::Animal}, // 02219486 ant
+    {472, noKind, ThingDomain::Animal}, // 02223266 termite
     {76, noKind, ThingDomain::Animal}, // 02225959 Orthoptera
-    {461, noKind, ThingDomain::Animal}, // 02226183 orthopterous_insect
-    {498, noKind, ThingDomain::Animal}, // 02226429 grasshopper
-    {499, noKind, ThingDomain::Animal}, // 02226821 short-horned_grasshopper
-    {500, noKind, ThingDomain::Animal}, // 02226970 locust
-    {499, noKind, ThingDomain::Animal}, // 02227966 long-horned_grasshopper
-    {502, noKind, ThingDomain::Animal}, // 02228341 katydid
-    {498, noKind, ThingDomain::Animal}, // 02229544 cricket
-    {504, noKind, ThingDomain::Animal}, // 02229765 mole_cricket
-    {461, noKind, ThingDomain::Animal}, // 02232951 dictyopterous_insect
-    {506, noKind, ThingDomain::Animal}, // 02233338 cockroach
-    {506, noKind, ThingDomain::Animal}, // 02236044 mantis
+    {472, noKind, ThingDomain::Animal}, // 02226183 orthopterous_insect
+    {509, noKind, ThingDomain::Animal}, // 02226429 grasshopper
+    {510, noKind, ThingDomain::Animal}, // 02226821 short-horned_grasshopper
+    {511, noKind, ThingDomain::Animal}, // 02226970 locust
+    {510, noKind, ThingDomain::Animal}, // 02227966 long-horned_grasshopper
+    {513, noKind, ThingDomain::Animal}, // 02228341 katydid
+    {509, noKind, ThingDomain::Animal}, // 02229544 cricket
+    {515, noKind, ThingDomain::Animal}, // 02229765 mole_cricket
+    {472, noKind, ThingDomain::Animal}, // 02232951 dictyopterous_insect
+    {517, noKind, ThingDomain::Animal}, // 02233338 cockroach
+    {517, noKind, ThingDomain::Animal}, // 02236044 mantis
     {76, noKind, ThingDomain::Animal}, // 02236495 Hemiptera
-    {461, noKind, ThingDomain::Animal}, // 02236896 hemipterous_insect
-    {510, noKind, ThingDomain::Animal}, // 02240517 bedbug
+    {472, noKind, ThingDomain::Animal}, // 02236896 hemipterous_insect
+    {521, noKind, ThingDomain::Animal}, // 02240517 bedbug
     {76, noKind, ThingDomain::Animal}, // 02245592 Homoptera
-    {461, noKind, ThingDomain::Animal}, // 02246011 homopterous_insect
-    {513, noKind, ThingDomain::Animal}, // 02251775 plant_louse
-    {514, noKind, ThingDomain::Animal}, // 02252226 aphid
-    {515, noKind, ThingDomain::Animal}, // 02253127 greenfly
-    {461, noKind, ThingDomain::Animal}, // 02262178 ephemerid
-    {517, noKind, ThingDomain::Animal}, // 02262449 mayfly
-    {461, noKind, ThingDomain::Animal}, // 02268148 odonate
-    {519, noKind, ThingDomain::Animal}, // 02268443 dragonfly
-    {461, noKind, ThingDomain::Animal}, // 02271570 thysanopter
-    {521, noKind, ThingDomain::Animal}, // 02271897 thrips
+    {472, noKind, ThingDomain::Animal}, // 02246011 homopterous_insect
+    {524, noKind, ThingDomain::Animal}, // 02251775 plant_louse
+    {525, noKind, ThingDomain::Animal}, // 02252226 aphid
+    {526, noKind, ThingDomain::Animal}, // 02253127 greenfly
+    {472, noKind, ThingDomain::Animal}, // 02262178 ephemerid
+    {528, noKind, ThingDomain::Animal}, // 02262449 mayfly
+    {472, noKind, ThingDomain::Animal}, // 02268148 odonate
+    {530, noKind, ThingDomain::Animal}, // 02268443 dragonfly
+    {472, noKind, ThingDomain::Animal}, // 02271570 thysanopter
+    {532, noKind, ThingDomain::Animal}, // 02271897 thrips
     {76, noKind, ThingDomain::Animal}, // 02273545 Lepidoptera
-    {461, noKind, ThingDomain::Animal}, // 02274024 lepidopterous_insect
-    {524, noKind, ThingDomain::Animal}, // 02274259 butterfly
-    {525, noKind, ThingDomain::Animal}, // 02274822 nymphalid
-    {526, noKind, ThingDomain::Animal}, // 02278024 comma
-    {525, noKind, ThingDomain::Animal}, // 02279637 danaid
-    {528, noKind, ThingDomain::Animal}, // 02279972 monarch
-    {524, noKind, ThingDomain::Animal}, // 02283201 moth
-    {537, noKind, ThingDomain::Animal}, // 02288268 measuring_worm
-    {537, noKind, ThingDomain::Animal}, // 02297442 armyworm
-    {530, noKind, ThingDomain::Animal}, // 02300173 bombycid
-    {537, noKind, ThingDomain::Animal}, // 02300797 silkworm
-    {530, noKind, ThingDomain::Animal}, // 02301452 saturniid
-    {535, noKind, ThingDomain::Animal}, // 02301935 emperor
-    {540, noKind, ThingDomain::Animal}, // 02309337 caterpillar
-    {537, noKind, ThingDomain::Animal}, // 02310000 bollworm
-    {538, noKind, ThingDomain::Animal}, // 02310334 corn_earworm
+    {472, noKind, ThingDomain::Animal}, // 02274024 lepidopterous_insect
+    {535, noKind, ThingDomain::Animal}, // 02274259 butterfly
+    {536, noKind, ThingDomain::Animal}, // 02274822 nymphalid
+    {537, noKind, ThingDomain::Animal}, // 02278024 comma
+    {536, noKind, ThingDomain::Animal}, // 02279637 danaid
+    {539, noKind, ThingDomain::Animal}, // 02279972 monarch
+    {535, noKind, ThingDomain::Animal}, // 02283201 moth
+    {548, noKind, ThingDomain::Animal}, // 02288268 measuring_worm
+    {548, noKind, ThingDomain::Animal}, // 02297442 armyworm
+    {541, noKind, ThingDomain::Animal}, // 02300173 bombycid
+    {548, noKind, ThingDomain::Animal}, // 02300797 silkworm
+    {541, noKind, ThingDomain::Animal}, // 02301452 saturniid
+    {546, noKind, ThingDomain::Animal}, // 02301935 emperor
+    {551, noKind, ThingDomain::Animal}, // 02309337 caterpillar
+    {548, noKind, ThingDomain::Animal}, // 02310000 bollworm
+    {549, noKind, ThingDomain::Animal}, // 02310334 corn_earworm
     {10, noKind, ThingDomain::Animal}, // 02311060 larva
-    {540, noKind, ThingDomain::Animal}, // 02311617 nymph
-    {540, noKind, ThingDomain::Animal}, // 02312006 grub
-    {542, noKind, ThingDomain::Animal}, // 02312175 maggot
-    {461, noKind, ThingDomain::Animal}, // 02312427 pupa
-    {544, noKind, ThingDomain::Animal}, // 02312640 chrysalis
+    {551, noKind, ThingDomain::Animal}, // 02311617 nymph
+    {551, noKind, ThingDomain::Animal}, // 02312006 grub
+    {553, noKind, ThingDomain::Animal}, // 02312175 maggot
+    {472, noKind, ThingDomain::Animal}, // 02312427 pupa
+    {555, noKind, ThingDomain::Animal}, // 02312640 chrysalis
     {12, noKind, ThingDomain::Animal}, // 02312744 cocoon
-    {461, noKind, ThingDomain::Animal}, // 02312912 imago
-    {461, noKind, ThingDomain::Animal}, // 02313008 queen
-    {317, noKind, ThingDomain::Animal}, // 02316707 echinoderm
-    {549, noKind, ThingDomain::Animal}, // 02317335 starfish
-    {549, noKind, ThingDomain::Animal}, // 02319095 sea_urchin
-    {549, noKind, ThingDomain::Animal}, // 02320127 crinoid
-    {552, noKind, ThingDomain::Animal}, // 02320465 sea_lily
-    {549, noKind, ThingDomain::Animal}, // 02321529 sea_cucumber
-    {300, noKind, ThingDomain::Animal}, // 02323449 lagomorph
-    {555, noKind, ThingDomain::Animal}, // 02323902 leporid
-    {556, noKind, ThingDomain::Animal}, // 02326432 hare
-    {300, noKind, ThingDomain::Animal}, // 02329401 rodent
-    {558, noKind, ThingDomain::Animal}, // 02331046 rat
-    {558, noKind, ThingDomain::Animal}, // 02338901 wood_rat
-    {560, noKind, ThingDomain::Animal}, // 02339376 vole
-    {558, noKind, ThingDomain::Animal}, // 02342885 hamster
-    {558, noKind, ThingDomain::Animal}, // 02346627 porcupine
-    {558, noKind, ThingDomain::Animal}, // 02355227 squirrel
-    {558, noKind, ThingDomain::Animal}, // 02361337 marmot
-    {558, noKind, ThingDomain::Animal}, // 02364520 cavy
-    {566, noKind, ThingDomain::Animal}, // 02364673 guinea_pig
-    {558, noKind, ThingDomain::Animal}, // 02365108 mara
-    {300, noKind, ThingDomain::Animal}, // 02370806 ungulate
+    {472, noKind, ThingDomain::Animal}, // 02312912 imago
+    {472, noKind, ThingDomain::Animal}, // 02313008 queen
+    {324, noKind, ThingDomain::Animal}, // 02316707 echinoderm
+    {560, noKind, ThingDomain::Animal}, // 02317335 starfish
+    {560, noKind, ThingDomain::Animal}, // 02319095 sea_urchin
+    {560, noKind, ThingDomain::Animal}, // 02320127 crinoid
+    {563, noKind, ThingDomain::Animal}, // 02320465 sea_lily
+    {560, noKind, ThingDomain::Animal}, // 02321529 sea_cucumber
+    {306, noKind, ThingDomain::Animal}, // 02323449 lagomorph
+    {566, noKind, ThingDomain::Animal}, // 02323902 leporid
+    {567, noKind, ThingDomain::Animal}, // 02326432 hare
+    {306, noKind, ThingDomain::Animal}, // 02329401 rodent
+    {569, noKind, ThingDomain::Animal}, // 02330245 mouse
+    {569, noKind, ThingDomain::Animal}, // 02331046 rat
+    {569, noKind, ThingDomain::Animal}, // 02338901 wood_rat
+    {572, noKind, ThingDomain::Animal}, // 02339376 vole
+    {569, noKind, ThingDomain::Animal}, // 02342885 hamster
+    {569, noKind, ThingDomain::Animal}, // 02346627 porcupine
+    {569, noKind, ThingDomain::Animal}, // 02355227 squirrel
+    {569, noKind, ThingDomain::Animal}, // 02361337 marmot
+    {569, noKind, ThingDomain::Animal}, // 02364520 cavy
+    {578, noKind, ThingDomain::Animal}, // 02364673 guinea_pig
+    {569, noKind, ThingDomain::Animal}, // 02365108 mara
+    {306, noKind, ThingDomain::Animal}, // 02370806 ungulate
     {76, noKind, ThingDomain::Animal}, // 02373093 Perissodactyla
-    {569, noKind, ThingDomain::Animal}, // 02373336 odd-toed_ungulate
-    {288, noKind, ThingDomain::Animal}, // 02373601 Equidae
-    {571, noKind, ThingDomain::Animal}, // 02374149 equine
-    {573, noKind, ThingDomain::Animal}, // 02374451 horse
+    {581, noKind, ThingDomain::Animal}, // 02373336 odd-toed_ungulate
+    {294, noKind, ThingDomain::Animal}, // 02373601 Equidae
+    {583, noKind, ThingDomain::Animal}, // 02374149 equine
+    {585, noKind, ThingDomain::Animal}, // 02374451 horse
     {61, noKind, ThingDomain::Animal}, // 02376542 foal
-    {575, 58, ThingDomain::Animal}, // 02376791 colt
-    {574, 58, ThingDomain::Animal}, // 02376918 male_horse
-    {577, noKind, ThingDomain::Animal}, // 02377181 stallion
-    {574, noKind, ThingDomain::Animal}, // 02377703 saddle_horse
-    {579, noKind, ThingDomain::Animal}, // 02378415 warhorse
-    {580, noKind, ThingDomain::Animal}, // 02378755 steed
-    {579, noKind, ThingDomain::Animal}, // 02379908 Arabian
-    {574, noKind, ThingDomain::Animal}, // 02381460 wild_horse
-    {574, noKind, ThingDomain::Animal}, // 02382948 racehorse
-    {584, noKind, ThingDomain::Animal}, // 02383231 thoroughbred
-    {585, noKind, ThingDomain::Animal}, // 02384428 Secretariat
-    {584, noKind, ThingDomain::Animal}, // 02385580 dark_horse
-    {574, noKind, ThingDomain::Animal}, // 02387722 post_horse
-    {573, noKind, ThingDomain::Animal}, // 02389346 ass
-    {589, noKind, ThingDomain::Animal}, // 02389559 domestic_ass
-    {573, noKind, ThingDomain::Animal}, // 02390101 mule
-    {573, noKind, ThingDomain::Animal}, // 02390258 hinny
-    {589, noKind, ThingDomain::Animal}, // 02390454 wild_ass
-    {593, noKind, ThingDomain::Animal}, // 02390834 onager
-    {573, noKind, ThingDomain::Animal}, // 02391049 zebra
-    {571, noKind, ThingDomain::Animal}, // 02391994 rhinoceros
+    {587, 58, ThingDomain::Animal}, // 02376791 colt
+    {586, 58, ThingDomain::Animal}, // 02376918 male_horse
+    {589, noKind, ThingDomain::Animal}, // 02377181 stallion
+    {586, noKind, ThingDomain::Animal}, // 02377703 saddle_horse
+    {591, noKind, ThingDomain::Animal}, // 02378415 warhorse
+    {592, noKind, ThingDomain::Animal}, // 02378755 steed
+    {591, noKind, ThingDomain::Animal}, // 02379908 Arabian
+    {586, noKind, ThingDomain::Animal}, // 02381460 wild_horse
+    {586, noKind, ThingDomain::Animal}, // 02382948 racehorse
+    {596, noKind, ThingDomain::Animal}, // 02383231 thoroughbred
+    {597, noKind, ThingDomain::Animal}, // 02384428 Secretariat
+    {596, noKind, ThingDomain::Animal}, // 02385580 dark_horse
+    {586, noKind, ThingDomain::Animal}, // 02387722 post_horse
+    {585, noKind, ThingDomain::Animal}, // 02389346 ass
+    {601, noKind, ThingDomain::Animal}, // 02389559 domestic_ass
+    {585, noKind, ThingDomain::Animal}, // 02390101 mule
+    {585, noKind, ThingDomain::Animal}, // 02390258 hinny
+    {601, noKind, ThingDomain::Animal}, // 02390454 wild_ass
+    {605, noKind, ThingDomain::Animal}, // 02390834 onager
+    {585, noKind, ThingDomain::Animal}, // 02391049 zebra
+    {583, noKind, ThingDomain::Animal}, // 02391994 rhinoceros
     {76, noKind, ThingDomain::Animal}, // 02394068 Artiodactyla
-    {569, noKind, ThingDomain::Animal}, // 02394477 even-toed_ungulate
-    {598, noKind, ThingDomain::Animal}, // 02395003 swine
-    {599, noKind, ThingDomain::Animal}, // 02395406 hog
+    {581, noKind, ThingDomain::Animal}, // 02394477 even-toed_ungulate
+    {610, noKind, ThingDomain::Animal}, // 02395003 swine
+    {611, noKind, ThingDomain::Animal}, // 02395406 hog
     {61, noKind, ThingDomain::Animal}, // 02395694 piglet
-    {599, noKind, ThingDomain::Animal}, // 02396427 wild_boar
-    {598, noKind, ThingDomain::Animal}, // 02398521 hippopotamus
-    {598, noKind, ThingDomain::Animal}, // 02399000 ruminant
-    {604, noKind, ThingDomain::Animal}, // 02401031 bovid
-    {605, noKind, ThingDomain::Animal}, // 02402010 bovine
-    {606, noKind, ThingDomain::Animal}, // 02402175 ox
-    {606, noKind, ThingDomain::Animal}, // 02402425 cattle
-    {608, noKind, ThingDomain::Animal}, // 02403003 ox
-    {608, noKind, ThingDomain::Animal}, // 02403325 bull
-    {610, 61, ThingDomain::Animal}, // 02403820 bullock
-    {608, noKind, ThingDomain::Animal}, // 02404186 beef
-    {607, noKind, ThingDomain::Animal}, // 02405302 yak
-    {608, noKind, ThingDomain::Animal}, // 02406174 dairy_cattle
-    {612, noKind, ThingDomain::Animal}, // 02407625 Hereford
-    {605, noKind, ThingDomain::Animal}, // 02407959 Old_World_buffalo
-    {616, noKind, ThingDomain::Animal}, // 02408429 water_buffalo
-    {605, noKind, ThingDomain::Animal}, // 02410509 bison
-    {605, noKind, ThingDomain::Animal}, // 02411206 musk_ox
-    {605, noKind, ThingDomain::Animal}, // 02411705 sheep
-    {620, noKind, ThingDomain::Animal}, // 02412080 ram
-    {620, noKind, ThingDomain::Animal}, // 02412210 wether
-    {622, noKind, ThingDomain::Animal}, // 02412337 bellwether
+    {611, noKind, ThingDomain::Animal}, // 02396427 wild_boar
+    {610, noKind, ThingDomain::Animal}, // 02398521 hippopotamus
+    {610, noKind, ThingDomain::Animal}, // 02399000 ruminant
+    {616, noKind, ThingDomain::Animal}, // 02401031 bovid
+    {617, noKind, ThingDomain::Animal}, // 02402010 bovine
+    {618, noKind, ThingDomain::Animal}, // 02402175 ox
+    {618, noKind, ThingDomain::Animal}, // 02402425 cattle
+    {620, noKind, ThingDomain::Animal}, // 02403003 ox
+    {620, noKind, ThingDomain::Animal}, // 02403325 bull
+    {622, 61, ThingDomain::Animal}, // 02403820 bullock
+    {620, noKind, ThingDomain::Animal}, // 02404186 beef
+    {619, noKind, ThingDomain::Animal}, // 02405302 yak
+    {620, noKind, ThingDomain::Animal}, // 02406174 dairy_cattle
+    {624, noKind, ThingDomain::Animal}, // 02407625 Hereford
+    {617, noKind, ThingDomain::Animal}, // 02407959 Old_World_buffalo
+    {628, noKind, ThingDomain::Animal}, // 02408429 water_buffalo
+    {617, noKind, ThingDomain::Animal}, // 02410509 bison
+    {617, noKind, ThingDomain::Animal}, // 02411206 musk_ox
+    {617, noKind, ThingDomain::Animal}, // 02411705 sheep
+    {632, noKind, ThingDomain::Animal}, // 02412080 ram
+    {632, noKind, ThingDomain::Animal}, // 02412210 wether
+    {634, noKind, ThingDomain::Animal}, // 02412337 bellwether
     {61, noKind, ThingDomain::Animal}, // 02412440 lamb
-    {620, noKind, ThingDomain::Animal}, // 02413131 domestic_sheep
-    {625, noKind, ThingDomain::Animal}, // 02414209 longwool
-    {605, noKind, ThingDomain::Animal}, // 02416519 goat
-    {627, noKind, ThingDomain::Animal}, // 02416964 nanny
-    {605, noKind, ThingDomain::Animal}, // 02418064 goat_antelope
-    {629, noKind, ThingDomain::Animal}, // 02419634 takin
-    {605, noKind, ThingDomain::Animal}, // 02419796 antelope
-    {631, noKind, ThingDomain::Animal}, // 02421449 gnu
-    {631, noKind, ThingDomain::Animal}, // 02423022 gazelle
-    {604, noKind, ThingDomain::Animal}, // 02430045 deer
-    {303, noKind, ThingDomain::Animal}, // 02430559 stag
-    {634, noKind, ThingDomain::Animal}, // 02431122 red_deer
-    {636, noKind, ThingDomain::Animal}, // 02431337 hart
-    {634, noKind, ThingDomain::Animal}, // 02431628 sambar
-    {634, noKind, ThingDomain::Animal}, // 02432983 elk
-    {634, noKind, ThingDomain::Animal}, // 02433546 roe_deer
-    {634, noKind, ThingDomain::Animal}, // 02433925 caribou
-    {598, noKind, ThingDomain::Animal}, // 02437136 camel
-    {604, noKind, ThingDomain::Animal}, // 02439033 giraffe
-    {457, noKind, ThingDomain::Animal}, // 02439568 trotter
-    {457, noKind, ThingDomain::Animal}, // 02439929 paw
-    {401, noKind, ThingDomain::Animal}, // 02441326 musteline_mammal
-    {646, noKind, ThingDomain::Animal}, // 02441942 weasel
-    {646, noKind, ThingDomain::Animal}, // 02445394 sea_otter
-    {646, noKind, ThingDomain::Animal}, // 02449350 glutton
-    {646, noKind, ThingDomain::Animal}, // 02450034 marten
-    {650, noKind, ThingDomain::Animal}, // 02450426 sable
+    {632, noKind, ThingDomain::Animal}, // 02413131 domestic_sheep
+    {637, noKind, ThingDomain::Animal}, // 02414209 longwool
+    {617, noKind, ThingDomain::Animal}, // 02416519 goat
+    {639, noKind, ThingDomain::Animal}, // 02416964 nanny
+    {617, noKind, ThingDomain::Animal}, // 02418064 goat_antelope
+    {641, noKind, ThingDomain::Animal}, // 02419634 takin
+    {617, noKind, ThingDomain::Animal}, // 02419796 antelope
+    {643, noKind, ThingDomain::Animal}, // 02421449 gnu
+    {643, noKind, ThingDomain::Animal}, // 02423022 gazelle
+    {616, noKind, ThingDomain::Animal}, // 02430045 deer
+    {309, noKind, ThingDomain::Animal}, // 02430559 stag
+    {646, noKind, ThingDomain::Animal}, // 02431122 red_deer
+    {648, noKind, ThingDomain::Animal}, // 02431337 hart
+    {646, noKind, ThingDomain::Animal}, // 02431628 sambar
+    {646, noKind, ThingDomain::Animal}, // 02432983 elk
+    {646, noKind, ThingDomain::Animal}, // 02433546 roe_deer
+    {646, noKind, ThingDomain::Animal}, // 02433925 caribou
+    {610, noKind, ThingDomain::Animal}, // 02437136 camel
+    {616, noKind, ThingDomain::Animal}, // 02439033 giraffe
+    {467, noKind, ThingDomain::Animal}, // 02439568 trotter
+    {467, noKind, ThingDomain::Animal}, // 02439929 paw
+    {408, noKind, ThingDomain::Animal}, // 02441326 musteline_mammal
+    {658, noKind, ThingDomain::Animal}, // 02441942 weasel
+    {658, noKind, ThingDomain::Animal}, // 02445394 sea_otter
+    {658, noKind, ThingDomain::Animal}, // 02449350 glutton
+    {658, noKind, ThingDomain::Animal}, // 02450034 marten
+    {662, noKind, ThingDomain::Animal}, // 02450426 sable
     {10, noKind, ThingDomain::Animal}, // 02451575 fictional_animal
-    {652, noKind, ThingDomain::Animal}, // 02452014 Mickey_Mouse
-    {652, noKind, ThingDomain::Animal}, // 02452225 Donald_Duck
-    {300, noKind, ThingDomain::Animal}, // 02453108 pachyderm
-    {300, noKind, ThingDomain::Animal}, // 02453611 edentate
-    {656, noKind, ThingDomain::Animal}, // 02454379 armadillo
-    {656, noKind, ThingDomain::Animal}, // 02456962 sloth
-    {656, noKind, ThingDomain::Animal}, // 02460009 anteater
-    {300, noKind, ThingDomain::Animal}, // 02461830 pangolin
-    {4018, noKind, ThingDomain::Animal}, // 02464461 hind_limb
-    {661, noKind, ThingDomain::Animal}, // 02464626 hind_leg
-    {4018, noKind, ThingDomain::Animal}, // 02464785 forelimb
-    {4017, noKind, ThingDomain::Animal}, // 02466132 fin
-    {664, noKind, ThingDomain::Animal}, // 02466400 dorsal_fin
-    {664, noKind, ThingDomain::Animal}, // 02466564 pectoral_fin
-    {664, noKind, ThingDomain::Animal}, // 02466731 pelvic_fin
-    {3665, noKind, ThingDomain::Animal}, // 02467491 fishbone
-    {308, noKind, ThingDomain::Animal}, // 02468864 flight_feather
-    {669, noKind, ThingDomain::Animal}, // 02469344 tail_feather
-    {540, noKind, ThingDomain::Animal}, // 02469472 tadpole
-    {300, noKind, ThingDomain::Animal}, // 02469914 primate
-    {672, noKind, ThingDomain::Animal}, // 02470325 ape
-    {673, noKind, ThingDomain::Animal}, // 02470899 anthropoid_ape
-    {672, noKind, ThingDomain::Animal}, // 02471762 hominid
-    {675, noKind, ThingDomain::Animal}, // 02472293 homo
-    {676, noKind, ThingDomain::Animal}, // 02473307 Homo_erectus
-    {676, noKind, ThingDomain::Animal}, // 02474777 Homo_sapiens
-    {678, noKind, ThingDomain::Animal}, // 02475669 Homo_sapiens_sapiens
-    {675, noKind, ThingDomain::Animal}, // 02476219 australopithecine
-    {680, noKind, ThingDomain::Animal}, // 02476567 Australopithecus_afarensis
-    {681, noKind, ThingDomain::Animal}, // 02476736 Lucy
-    {674, noKind, ThingDomain::Animal}, // 02480153 great_ape
-    {683, noKind, ThingDomain::Animal}, // 02480495 orangutan
-    {683, noKind, ThingDomain::Animal}, // 02480855 gorilla
-    {683, noKind, ThingDomain::Animal}, // 02481823 chimpanzee
-    {288, noKind, ThingDomain::Animal}, // 02482820 Hylobatidae
-    {672, noKind, ThingDomain::Animal}, // 02484322 monkey
-    {688, noKind, ThingDomain::Animal}, // 02484473 Old_World_monkey
-    {689, noKind, ThingDomain::Animal}, // 02486410 baboon
-    {690, noKind, ThingDomain::Animal}, // 02486908 mandrill
-    {689, noKind, ThingDomain::Animal}, // 02487347 macaque
-    {688, noKind, ThingDomain::Animal}, // 02489589 New_World_monkey
-    {693, noKind, ThingDomain::Animal}, // 02492035 capuchin
+    {664, noKind, ThingDomain::Animal}, // 02452014 Mickey_Mouse
+    {664, noKind, ThingDomain::Animal}, // 02452225 Donald_Duck
+    {306, noKind, ThingDomain::Animal}, // 02453108 pachyderm
+    {306, noKind, ThingDomain::Animal}, // 02453611 edentate
+    {668, noKind, ThingDomain::Animal}, // 02454379 armadillo
+    {668, noKind, ThingDomain::Animal}, // 02456962 sloth
+    {668, noKind, ThingDomain::Animal}, // 02460009 anteater
+    {306, noKind, ThingDomain::Animal}, // 02461830 pangolin
+    {3690, noKind, ThingDomain::Animal}, // 02463611 hindquarters
+    {4116, noKind, ThingDomain::Animal}, // 02464461 hind_limb
+    {674, noKind, ThingDomain::Animal}, // 02464626 hind_leg
+    {4116, noKind, ThingDomain::Animal}, // 02464785 forelimb
+    {4115, noKind, ThingDomain::Animal}, // 02466132 fin
+    {677, noKind, ThingDomain::Animal}, // 02466400 dorsal_fin
+    {677, noKind, ThingDomain::Animal}, // 02466564 pectoral_fin
+    {677, noKind, ThingDomain::Animal}, // 02466731 pelvic_fin
+    {3759, noKind, ThingDomain::Animal}, // 02467491 fishbone
+    {314, noKind, ThingDomain::Animal}, // 02468864 flight_feather
+    {682, noKind, ThingDomain::Animal}, // 02469344 tail_feather
+    {551, noKind, ThingDomain::Animal}, // 02469472 tadpole
+    {306, noKind, ThingDomain::Animal}, // 02469914 primate
+    {685, noKind, ThingDomain::Animal}, // 02470325 ape
+    {686, noKind, ThingDomain::Animal}, // 02470899 anthropoid_ape
+    {685, noKind, ThingDomain::Animal}, // 02471762 hominid
+    {688, noKind, ThingDomain::Animal}, // 02472293 homo
+    {689, noKind, ThingDomain::Animal}, // 02473307 Homo_erectus
+    {689, noKind, ThingDomain::Animal}, // 02474777 Homo_sapiens
+    {691, noKind, ThingDomain::Animal}, // 02475669 Homo_sapiens_sapiens
+    {688, noKind, ThingDomain::Animal}, // 02476219 australopithecine
+    {693, noKind, ThingDomain::Animal}, // 02476567 Australopithecus_afarensis
+    {694, noKind, ThingDomain::Animal}, // 02476736 Lucy
+    {687, noKind, ThingDomain::Animal}, // 02480153 great_ape
+    {696, noKind, ThingDomain::Animal}, // 02480495 orangutan
+    {696, noKind, ThingDomain::Animal}, // 02480855 gorilla
+    {696, noKind, ThingDomain::Animal}, // 02481823 chimpanzee
+    {294, noKind, ThingDomain::Animal}, // 02482820 Hylobatidae
+    {685, noKind, ThingDomain::Animal}, // 02484322 monkey
+    {701, noKind, ThingDomain::Animal}, // 02484473 Old_World_monkey
+    {702, noKind, ThingDomain::Animal}, // 02486410 baboon
+    {703, noKind, ThingDomain::Animal}, // 02486908 mandrill
+    {702, noKind, ThingDomain::Animal}, // 02487347 macaque
+    {701, noKind, ThingDomain::Animal}, // 02489589 New_World_monkey
+    {706, noKind, ThingDomain::Animal}, // 02492035 capuchin
     {76, noKind, ThingDomain::Animal}, // 02502902 Proboscidea
-    {300, noKind, ThingDomain::Animal}, // 02503127 proboscidean
-    {696, 655, ThingDomain::Animal}, // 02503517 elephant
-    {697, noKind, ThingDomain::Animal}, // 02504770 mammoth
-    {401, noKind, ThingDomain::Animal}, // 02507649 procyonid
-    {699, noKind, ThingDomain::Animal}, // 02509815 lesser_panda
-    {699, noKind, ThingDomain::Animal}, // 02510455 giant_panda
-    {134, noKind, ThingDomain::Animal}, // 02512053 fish
-    {702, noKind, ThingDomain::Animal}, // 02512752 fingerling
-    {702, noKind, ThingDomain::Animal}, // 02512938 food_fish
-    {702, noKind, ThingDomain::Animal}, // 02514825 bony_fish
+    {306, noKind, ThingDomain::Animal}, // 02503127 proboscidean
+    {709, 667, ThingDomain::Animal}, // 02503517 elephant
+    {710, noKind, ThingDomain::Animal}, // 02504770 mammoth
+    {408, noKind, ThingDomain::Animal}, // 02507649 procyonid
+    {712, noKind, ThingDomain::Animal}, // 02509815 lesser_panda
+    {712, noKind, ThingDomain::Animal}, // 02510455 giant_panda
+    {136, noKind, ThingDomain::Animal}, // 02512053 fish
+    {715, noKind, ThingDomain::Animal}, // 02512752 fingerling
+    {715, noKind, ThingDomain::Animal}, // 02512938 food_fish
+    {715, noKind, ThingDomain::Animal}, // 02514825 bony_fish
     {111, noKind, ThingDomain::Animal}, // 02526121 eel
     {112, noKind, ThingDomain::Animal}, // 02526673 Anguilla
-    {705, noKind, ThingDomain::Animal}, // 02528163 teleost_fish
+    {718, noKind, ThingDomain::Animal}, // 02528163 teleost_fish
     {111, noKind, ThingDomain::Animal}, // 02534559 salmonid
-    {709, 704, ThingDomain::Animal}, // 02534734 salmon
-    {710, noKind, ThingDomain::Animal}, // 02536685 chum_salmon
+    {722, 717, ThingDomain::Animal}, // 02534734 salmon
+    {723, noKind, ThingDomain::Animal}, // 02536685 chum_salmon
     {112, noKind, ThingDomain::Animal}, // 02542804 Argentina
-    {715, noKind, ThingDomain::Animal}, // 02548247 goosefish
-    {708, noKind, ThingDomain::Animal}, // 02551668 saury
-    {708, noKind, ThingDomain::Animal}, // 02552171 spiny-finned_fish
-    {715, noKind, ThingDomain::Animal}, // 02554730 percoid_fish
-    {716, noKind, ThingDomain::Animal}, // 02581957 dolphinfish
-    {3892, noKind, ThingDomain::Animal}, // 02584643 tentacle
-    {718, noKind, ThingDomain::Animal}, // 02584915 antenna
+    {728, noKind, ThingDomain::Animal}, // 02548247 goosefish
+    {721, noKind, ThingDomain::Animal}, // 02551668 saury
+    {721, noKind, ThingDomain::Animal}, // 02552171 spiny-finned_fish
+    {728, noKind, ThingDomain::Animal}, // 02554730 percoid_fish
+    {729, noKind, ThingDomain::Animal}, // 02581957 dolphinfish
+    {3988, noKind, ThingDomain::Animal}, // 02584643 tentacle
+    {731, noKind, ThingDomain::Animal}, // 02584915 antenna
     {112, noKind, ThingDomain::Animal}, // 02586129 Tilapia
-    {716, noKind, ThingDomain::Animal}, // 02590702 sea_bream
-    {715, noKind, ThingDomain::Animal}, // 02603317 barracuda
-    {716, noKind, ThingDomain::Animal}, // 02619165 goby
-    {723, noKind, ThingDomain::Animal}, // 02619550 mudskipper
-    {716, noKind, ThingDomain::Animal}, // 02623445 scombroid
-    {725, noKind, ThingDomain::Animal}, // 02624167 mackerel
-    {726, noKind, ThingDomain::Animal}, // 02625612 Spanish_mackerel
-    {708, noKind, ThingDomain::Animal}, // 02638596 ganoid
-    {728, noKind, ThingDomain::Animal}, // 02640242 sturgeon
-    {715, noKind, ThingDomain::Animal}, // 02642107 scorpaenoid
-    {730, noKind, ThingDomain::Animal}, // 02647294 snailfish
-    {1138, noKind, ThingDomain::Made}, // 02666196 abacus
-    {2977, noKind, ThingDomain::Made}, // 02666501 abandoned_ship
-    {1096, noKind, ThingDomain::Made}, // 02666943 abattoir
-    {3213, noKind, ThingDomain::Made}, // 02669295 abutment
-    {3432, noKind, ThingDomain::Made}, // 02670186 accelerator
-    {2905, noKind, ThingDomain::Made}, // 02670382 accelerator
-    {2549, noKind, ThingDomain::Made}, // 02670683 accelerator
-    {3504, noKind, ThingDomain::Made}, // 02671062 access
-    {1343, noKind, ThingDomain::Made}, // 02671421 accessory
-    {1295, noKind, ThingDomain::Made}, // 02671780 accessory
-    {2251, noKind, ThingDomain::Made}, // 02672371 accommodation
-    {1805, 2135, ThingDomain::Made}, // 02672831 accordion
-    {2269, noKind, ThingDomain::Made}, // 02675657 acid
-    {1498, noKind, ThingDomain::Made}, // 02676261 acoustic_device
-    {940, noKind, ThingDomain::Made}, // 02676938 acropolis
-    {2339, noKind, ThingDomain::Made}, // 02678738 Adam
-    {1498, noKind, ThingDomain::Made}, // 02678897 adapter
-    {1343, noKind, ThingDomain::Made}, // 02679415 addition
-    {749, noKind, ThingDomain::Made}, // 02679788 additive
-    {906, noKind, ThingDomain::Made}, // 02680110 adhesive_bandage
-    {3259, noKind, ThingDomain::Made}, // 02680337 adhesive_tape
-    {1474, noKind, ThingDomain::Made}, // 02681518 adornment
-    {1534, noKind, ThingDomain::Made}, // 02682922 aerosol
-    {2301, noKind, ThingDomain::Made}, // 02684962 agora
-    {763, noKind, ThingDomain::Made}, // 02685253 aileron
-    {765, noKind, ThingDomain::Made}, // 02686121 airbus
-    {1383, noKind, ThingDomain::Made}, // 02686379 air_conditioner
-    {1422, noKind, ThingDomain::Made}, // 02686568 aircraft
-    {3482, noKind, ThingDomain::Made}, // 02687172 aircraft_carrier
-    {3184, noKind, ThingDomain::Made}, // 02687821 airdock
-    {1691, noKind, ThingDomain::Made}, // 02687992 airfield
-    {1498, noKind, ThingDomain::Made}, // 02688443 airfoil
-    {2030, noKind, ThingDomain::Made}, // 02690270 airline
-    {767, noKind, ThingDomain::Made}, // 02690373 airliner
-    {1597, noKind, ThingDomain::Made}, // 02690941 air_passage
-    {1992, noKind, ThingDomain::Made}, // 02691156 airplane
-    {762, noKind, ThingDomain::Made}, // 02692232 airport
-    {2727, noKind, ThingDomain::Made}, // 02692513 air_pump
-    {2229, noKind, ThingDomain::Made}, // 02692877 airship
-    {3295, noKind, ThingDomain::Made}, // 02693246 air_terminal
-    {1498, noKind, ThingDomain::Made}, // 02694426 alarm
-    {1287, noKind, ThingDomain::Made}, // 02694662 alarm_clock
-    {1033, noKind, ThingDomain::Made}, // 02695079 album
-    {3173, noKind, ThingDomain::Made}, // 02697759 alley
-    {3241, noKind, ThingDomain::Made}, // 02699629 altar
-    {1776, noKind, ThingDomain::Made}, // 02700767 aluminum_foil
-    {1174, noKind, ThingDomain::Made}, // 02701002 ambulance
-    {3468, noKind, ThingDomain::Made}, // 02701125 ambulatory
-    {1747, noKind, ThingDomain::Made}, // 02701566 American_flag
-    {2337, noKind, ThingDomain::Made}, // 02702989 ammeter
-    {3508, noKind, ThingDomain::Made}, // 02703275 ammunition
-    {3158, 1589, ThingDomain::Made}, // 02704153 amphetamine
-    {2398, noKind, ThingDomain::Made}, // 02704792 amphibian
-    {1635, noKind, ThingDomain::Made}, // 02705944 amplifier
-    {1235, noKind, ThingDomain::Made}, // 02706586 amulet
-    {2324, noKind, ThingDomain::Made}, // 02707683 analgesic
-    {1347, noKind, ThingDomain::Made}, // 02708224 analog_computer
-    {2080, noKind, ThingDomain::Made}, // 02708711 analyzer
-    {1849, noKind, ThingDomain::Made}, // 02710429 anemometer
-    {1588, noKind, ThingDomain::Made}, // 02710766 anesthetic
-    {1632, noKind, ThingDomain::Made}, // 02714315 anode
-    {1622, noKind, ThingDomain::Made}, // 02715229 antenna
-    {2838, noKind, ThingDomain::Made}, // 02715513 anteroom
-    {2324, noKind, ThingDomain::Made}, // 02716205 antibacterial
-    {795, noKind, ThingDomain::Made}, // 02716866 antibiotic
-    {2793, noKind, ThingDomain::Made}, // 02719588 antidote
-    {2324, noKind, ThingDomain::Made}, // 02721538 anti-inflammatory
-    {800, noKind, ThingDomain::Made}, // 02721948 antimalarial
-    {2324, noKind, ThingDomain::Made}, // 02723292 antiprotozoal
-    {2324, noKind, ThingDomain::Made}, // 02723595 antipyretic
-    {803, noKind, ThingDomain::Made}, // 02723754 antique
+    {729, noKind, ThingDomain::Animal}, // 02590702 sea_bream
+    {728, noKind, ThingDomain::Animal}, // 02603317 barracuda
+    {729, noKind, ThingDomain::Animal}, // 02619165 goby
+    {736, noKind, ThingDomain::Animal}, // 02619550 mudskipper
+    {729, noKind, ThingDomain::Animal}, // 02623445 scombroid
+    {738, noKind, ThingDomain::Animal}, // 02624167 mackerel
+    {739, noKind, ThingDomain::Animal}, // 02625612 Spanish_mackerel
+    {721, noKind, ThingDomain::Animal}, // 02638596 ganoid
+    {741, noKind, ThingDomain::Animal}, // 02640242 sturgeon
+    {728, noKind, ThingDomain::Animal}, // 02642107 scorpaenoid
+    {743, noKind, ThingDomain::Animal}, // 02647294 snailfish
+    {1164, noKind, ThingDomain::Made}, // 02666196 abacus
+    {3041, noKind, ThingDomain::Made}, // 02666501 abandoned_ship
+    {1120, noKind, ThingDomain::Made}, // 02666943 abattoir
+    {3289, noKind, ThingDomain::Made}, // 02669295 abutment
+    {3513, noKind, ThingDomain::Made}, // 02670186 accelerator
+    {2966, noKind, ThingDomain::Made}, // 02670382 accelerator
+    {2602, noKind, ThingDomain::Made}, // 02670683 accelerator
+    {3588, noKind, ThingDomain::Made}, // 02671062 access
+    {1375, noKind, ThingDomain::Made}, // 02671421 accessory
+    {1326, noKind, ThingDomain::Made}, // 02671780 accessory
+    {2294, noKind, ThingDomain::Made}, // 02672371 accommodation
+    {1842, 2176, ThingDomain::Made}, // 02672831 accordion
+    {2314, noKind, ThingDomain::Made}, // 02675657 acid
+    {1532, noKind, ThingDomain::Made}, // 02676261 acoustic_device
+    {960, noKind, ThingDomain::Made}, // 02676938 acropolis
+    {2370, noKind, ThingDomain::Made}, // 02677718 action
+    {2388, noKind, ThingDomain::Made}, // 02678738 Adam
+    {1532, noKind, ThingDomain::Made}, // 02678897 adapter
+    {1375, noKind, ThingDomain::Made}, // 02679415 addition
+    {763, noKind, ThingDomain::Made}, // 02679788 additive
+    {923, noKind, ThingDomain::Made}, // 02680110 adhesive_bandage
+    {3336, noKind, ThingDomain::Made}, // 02680337 adhesive_tape
+    {1508, noKind, ThingDomain::Made}, // 02681518 adornment
+    {1568, noKind, ThingDomain::Made}, // 02682922 aerosol
+    {2349, noKind, ThingDomain::Made}, // 02684962 agora
+    {778, noKind, ThingDomain::Made}, // 02685253 aileron
+    {780, noKind, ThingDomain::Made}, // 02686121 airbus
+    {1415, noKind, ThingDomain::Made}, // 02686379 air_conditioner
+    {1455, noKind, ThingDomain::Made}, // 02686568 aircraft
+    {3564, noKind, ThingDomain::Made}, // 02687172 aircraft_carrier
+    {3260, noKind, ThingDomain::Made}, // 02687821 airdock
+    {1726, noKind, ThingDomain::Made}, // 02687992 airfield
+    {1757, noKind, ThingDomain::Made}, // 02688273 air_filter
+    {1532, noKind, ThingDomain::Made}, // 02688443 airfoil
+    {2071, noKind, ThingDomain::Made}, // 02690270 airline
+    {782, noKind, ThingDomain::Made}, // 02690373 airliner
+    {1631, noKind, ThingDomain::Made}, // 02690941 air_passage
+    {2032, noKind, ThingDomain::Made}, // 02691156 airplane
+    {776, noKind, ThingDomain::Made}, // 02692232 airport
+    {2784, noKind, ThingDomain::Made}, // 02692513 air_pump
+    {2271, noKind, ThingDomain::Made}, // 02692877 airship
+    {3373, noKind, ThingDomain::Made}, // 02693246 air_terminal
+    {1532, noKind, ThingDomain::Made}, // 02694426 alarm
+    {1318, noKind, ThingDomain::Made}, // 02694662 alarm_clock
+    {1055, noKind, ThingDomain::Made}, // 02695079 album
+    {3247, noKind, ThingDomain::Made}, // 02697759 alley
+    {3318, noKind, ThingDomain::Made}, // 02699629 altar
+    {1813, noKind, ThingDomain::Made}, // 02700767 aluminum_foil
+    {1201, noKind, ThingDomain::Made}, // 02701002 ambulance
+    {3550, noKind, ThingDomain::Made}, // 02701125 ambulatory
+    {1784, noKind, ThingDomain::Made}, // 02701566 American_flag
+    {2386, noKind, ThingDomain::Made}, // 02702989 ammeter
+    {3592, noKind, ThingDomain::Made}, // 02703275 ammunition
+    {3226, 1623, ThingDomain::Made}, // 02704153 amphetamine
+    {2447, noKind, ThingDomain::Made}, // 02704792 amphibian
+    {1670, noKind, ThingDomain::Made}, // 02705944 amplifier
+    {1265, noKind, ThingDomain::Made}, // 02706586 amulet
+    {2373, noKind, ThingDomain::Made}, // 02707683 analgesic
+    {1379, noKind, ThingDomain::Made}, // 02708224 analog_computer
+    {2121, noKind, ThingDomain::Made}, // 02708711 analyzer
+    {1886, noKind, ThingDomain::Made}, // 02710429 anemometer
+    {1622, noKind, ThingDomain::Made}, // 02710766 anesthetic
+    {1667, noKind, ThingDomain::Made}, // 02714315 anode
+    {1657, noKind, ThingDomain::Made}, // 02715229 antenna
+    {2897, noKind, ThingDomain::Made}, // 02715513 anteroom
+    {2373, noKind, ThingDomain::Made}, // 02716205 antibacterial
+    {810, noKind, ThingDomain::Made}, // 02716866 antibiotic
+    {2852, noKind, ThingDomain::Made}, // 02719588 antidote
+    {2373, noKind, ThingDomain::Made}, // 02721538 anti-inflammatory
+    {815, noKind, ThingDomain::Made}, // 02721948 antimalarial
+    {2373, noKind, ThingDomain::Made}, // 02723292 antiprotozoal
+    {2373, noKind, ThingDomain::Made}, // 02723595 antipyretic
+    {818, noKind, ThingDomain::Made}, // 02723754 antique
     {18, noKind, ThingDomain::Made}, // 02724026 antiquity
-    {2324, noKind, ThingDomain::Made}, // 02724207 antiseptic
-    {2324, noKind, ThingDomain::Made}, // 02725367 antiviral
-    {1007, noKind, ThingDomain::Made}, // 02725872 anvil
-    {2044, noKind, ThingDomain::Made}, // 02726305 apartment
-    {1096, noKind, ThingDomain::Made}, // 02726681 apartment_building
-    {2473, noKind, ThingDomain::Made}, // 02727016 aperture
-    {2789, noKind, ThingDomain::Made}, // 02727141 aperture
-    {3158, noKind, ThingDomain::Made}, // 02727281 aphrodisiac
-    {1661, noKind, ThingDomain::Made}, // 02727825 apparatus
-    {1295, noKind, ThingDomain::Made}, // 02728440 apparel
-    {2531, noKind, ThingDomain::Made}, // 02728763 appendage
-    {1604, noKind, ThingDomain::Made}, // 02729837 appliance
-    {1498, noKind, ThingDomain::Made}, // 02729965 appliance
-    {2718, noKind, ThingDomain::Made}, // 02730930 apron
-    {3461, 3257, ThingDomain::Made}, // 02732072 aquarium
-    {1691, noKind, ThingDomain::Made}, // 02733075 arboretum
-    {3184, noKind, ThingDomain::Made}, // 02733524 arch
-    {1658, noKind, ThingDomain::Made}, // 02734217 arch
-    {1096, noKind, ThingDomain::Made}, // 02734725 architecture
-    {1626, noKind, ThingDomain::Made}, // 02735361 arc_lamp
-    {2501, noKind, ThingDomain::Made}, // 02735538 arctic
-    {3184, noKind, ThingDomain::Made}, // 02735688 area
-    {1243, noKind, ThingDomain::Made}, // 02737467 Ark
-    {3508, noKind, ThingDomain::Made}, // 02738031 armament
-    {1313, noKind, ThingDomain::Made}, // 02738271 armature
-    {904, noKind, ThingDomain::Made}, // 02738449 armband
-    {1225, noKind, ThingDomain::Made}, // 02738535 armchair
-    {1204, noKind, ThingDomain::Made}, // 02739248 armillary_sphere
-    {3476, noKind, ThingDomain::Made}, // 02739550 armoire
-    {2717, noKind, ThingDomain::Made}, // 02739668 armor
-    {835, noKind, ThingDomain::Made}, // 02740061 armored_car
-    {2936, noKind, ThingDomain::Made}, // 02740533 armored_vehicle
-    {2627, noKind, ThingDomain::Made}, // 02740764 armor_plate
-    {2708, noKind, ThingDomain::Made}, // 02742753 arrow
-    {2648, noKind, ThingDomain::Made}, // 02743050 arrowhead
-    {2347, noKind, ThingDomain::Made}, // 02743207 arsenal
-    {827, noKind, ThingDomain::Made}, // 02743426 arsenal
-    {1428, noKind, ThingDomain::Made}, // 02743547 art
-    {827, noKind, ThingDomain::Made}, // 02746365 artillery
-    {2971, noKind, ThingDomain::Made}, // 02746595 artillery_shell
-    {3187, noKind, ThingDomain::Made}, // 02746841 artist's_workroom
-    {1360, noKind, ThingDomain::Made}, // 02746978 art_school
-    {991, noKind, ThingDomain::Made}, // 02747177 ashcan
-    {2775, noKind, ThingDomain::Made}, // 02747802 ashtray
-    {6329, 787, ThingDomain::Made}, // 02748618 aspirin
-    {2271, noKind, ThingDomain::Made}, // 02749790 assembly
-    {863, noKind, ThingDomain::Made}, // 02750070 assembly_hall
-    {2955, noKind, ThingDomain::Made}, // 02751215 astrolabe
-    {1691, noKind, ThingDomain::Made}, // 02752311 athletic_facility
-    {1327, noKind, ThingDomain::Made}, // 02752810 atlas
-    {2449, 1028, ThingDomain::Made}, // 02753044 atom_bomb
-    {3322, noKind, ThingDomain::Made}, // 02753394 atomic_clock
-    {3479, noKind, ThingDomain::Made}, // 02753881 atomic_warhead
-    {1534, noKind, ThingDomain::Made}, // 02754103 atomizer
-    {749, noKind, ThingDomain::Made}, // 02755244 attachment
-    {1359, noKind, ThingDomain::Made}, // 02755352 attachment
-    {1295, noKind, ThingDomain::Made}, // 02756098 attire
-    {3260, 3080, ThingDomain::Made}, // 02757810 audiotape
-    {3271, noKind, ThingDomain::Made}, // 02757927 audiovisual
-    {825, noKind, ThingDomain::Made}, // 02758134 auditorium
-    {3449, noKind, ThingDomain::Made}, // 02758960 autoclave
-    {1725, noKind, ThingDomain::Made}, // 02759963 autoloader
-    {865, noKind, ThingDomain::Made}, // 02760429 automatic_firearm
-    {866, 2273, ThingDomain::Made}, // 02760855 automatic_rifle
-    {2321, noKind, ThingDomain::Made}, // 02761392 automaton
-    {1693, noKind, ThingDomain::Made}, // 02761696 automobile_factory
-    {1343, noKind, ThingDomain::Made}, // 02762044 auto_part
-    {3173, noKind, ThingDomain::Made}, // 02763472 avenue
-    {1948, noKind, ThingDomain::Made}, // 02763714 awl
-    {1159, noKind, ThingDomain::Made}, // 02763901 awning
-    {1617, noKind, ThingDomain::Made}, // 02764044 ax
-    {2321, noKind, ThingDomain::Made}, // 02764614 axis
-    {2958, noKind, ThingDomain::Made}, // 02764779 axle
-    {3523, noKind, ThingDomain::Made}, // 02766534 baby_buggy
-    {2681, noKind, ThingDomain::Made}, // 02767038 baby_powder
-    {1830, noKind, ThingDomain::Made}, // 02768226 backboard
-    {2910, noKind, ThingDomain::Made}, // 02769075 background
-    {2686, noKind, ThingDomain::Made}, // 02769290 backhoe
-    {2205, 3176, ThingDomain::Made}, // 02769460 backing
-    {2230, noKind, ThingDomain::Made}, // 02769669 backlighting
-    {886, noKind, ThingDomain::Made}, // 02769748 backpack
-    {3583, noKind, ThingDomain::Made}, // 02772197 backyard
-    {1365, noKind, ThingDomain::Made}, // 02773037 bag
-    {889, noKind, ThingDomain::Made}, // 02773838 bag
-    {1365, noKind, ThingDomain::Made}, // 02774152 bag
-    {1192, noKind, ThingDomain::Made}, // 02774630 baggage
-    {2606, noKind, ThingDomain::Made}, // 02775483 bagpipe
-    {1498, noKind, ThingDomain::Made}, // 02776205 bait
-    {3567, 2987, ThingDomain::Made}, // 02776631 bakery
-    {1924, noKind, ThingDomain::Made}, // 02777292 balance_beam
-    {3184, noKind, ThingDomain::Made}, // 02777734 balcony
-    {3184, noKind, ThingDomain::Made}, // 02777927 balcony
-    {976, noKind, ThingDomain::Made}, // 02778294 baldric
-    {1830, noKind, ThingDomain::Made}, // 02778669 ball
-    {5622, noKind, ThingDomain::Made}, // 02779845 ballast
-    {2370, noKind, ThingDomain::Made}, // 02781338 ballistic_missile
-    {2229, noKind, ThingDomain::Made}, // 02782093 balloon
-    {1060, noKind, ThingDomain::Made}, // 02782681 ballot_box
-    {2554, noKind, ThingDomain::Made}, // 02783161 ballpoint
-    {2838, noKind, ThingDomain::Made}, // 02783324 ballroom
-    {3180, noKind, ThingDomain::Made}, // 02784218 band
-    {753, noKind, ThingDomain::Made}, // 02784732 band
-    {1574, noKind, ThingDomain::Made}, // 02785648 bandage
-    {751, noKind, ThingDomain::Made}, // 02786058 Band_Aid
-    {1747, noKind, ThingDomain::Made}, // 02788021 banner
-    {922, noKind, ThingDomain::Made}, // 02788148 bannister
-    {931, noKind, ThingDomain::Made}, // 02788572 baptismal_font
-    {2064, noKind, ThingDomain::Made}, // 02788689 bar
-    {1409, noKind, ThingDomain::Made}, // 02789487 bar
-    {3517, noKind, ThingDomain::Made}, // 02790996 barbell
-    {2987, noKind, ThingDomain::Made}, // 02791270 barbershop
-    {1169, noKind, ThingDomain::Made}, // 02792305 bard
-    {1019, noKind, ThingDomain::Made}, // 02792552 barge
-    {1700, noKind, ThingDomain::Made}, // 02793495 barn
-    {2316, noKind, ThingDomain::Made}, // 02794156 barometer
-    {2349, noKind, ThingDomain::Made}, // 02794779 barrack
-    {3449, noKind, ThingDomain::Made}, // 02795169 barrel
-    {3403, noKind, ThingDomain::Made}, // 02795528 barrel
-    {2458, noKind, ThingDomain::Made}, // 02796623 barrier
-    {2838, noKind, ThingDomain::Made}, // 02796995 barroom
-    {1938, noKind, ThingDomain::Made}, // 02797295 barrow
-    {3212, noKind, ThingDomain::Made}, // 02797692 base
-    {2347, noKind, ThingDomain::Made}, // 02798290 base
-    {897, 928, ThingDomain::Made}, // 02799071 baseball
-    {3111, noKind, ThingDomain::Made}, // 02799897 baseball_equipment
-    {1766, noKind, ThingDomain::Made}, // 02800497 basement
-    {1332, noKind, ThingDomain::Made}, // 02800793 basic
-    {3449, noKind, ThingDomain::Made}, // 02801525 basin
-    {1365, noKind, ThingDomain::Made}, // 02801938 basket
-    {897, 935, ThingDomain::Made}, // 02802426 basketball
-    {1413, noKind, ThingDomain::Made}, // 02802544 basketball_court
-    {3111, noKind, ThingDomain::Made}, // 02802721 basketball_equipment
-    {2412, noKind, ThingDomain::Made}, // 02803349 bass
-    {1591, noKind, ThingDomain::Made}, // 02803666 bass_drum
-    {1054, 936, ThingDomain::Made}, // 02803934 bass_fiddle
-    {1560, noKind, ThingDomain::Made}, // 02804610 bassoon
-    {3182, noKind, ThingDomain::Made}, // 02806088 bastion
-    {3449, noKind, ThingDomain::Made}, // 02806530 bath
-    {2241, noKind, ThingDomain::Made}, // 02807260 bath_linen
-    {2838, noKind, ThingDomain::Made}, // 02807731 bathroom
-    {3354, 942, ThingDomain::Made}, // 02808304 bath_towel
-    {3449, noKind, ThingDomain::Made}, // 02808440 bathtub
-    {1687, noKind, ThingDomain::Made}, // 02809105 batik
-    {2830, noKind, ThingDomain::Made}, // 02809364 baton
-    {1622, noKind, ThingDomain::Made}, // 02810471 battery
-    {3482, noKind, ThingDomain::Made}, // 02812201 battleship
-    {2149, noKind, ThingDomain::Made}, // 02812949 bayonet
-    {2987, noKind, ThingDomain::Made}, // 02813544 bazaar
-    {2198, noKind, ThingDomain::Made}, // 02813752 bazooka
-    {3355, noKind, ThingDomain::Made}, // 02814860 beacon
-    {2114, noKind, ThingDomain::Made}, // 02815071 bead
-    {3178, noKind, ThingDomain::Made}, // 02815600 beads
-    {2107, noKind, ThingDomain::Made}, // 02815834 beaker
-    {3183, 2589, ThingDomain::Made}, // 02815950 beam
-    {3557, noKind, ThingDomain::Made}, // 02817799 beating-reed_instrument
-    {966, noKind, ThingDomain::Made}, // 02818832 bed
-    {4598, noKind, ThingDomain::Made}, // 02819474 bed
-    {1795, noKind, ThingDomain::Made}, // 02819697 bed
-    {1294, noKind, ThingDomain::Made}, // 02820210 bedclothes
-    {2241, noKind, ThingDomain::Made}, // 02821030 bed_linen
-    {962, noKind, ThingDomain::Made}, // 02821543 bedroll
-    {2838, noKind, ThingDomain::Made}, // 02821627 bedroom
-    {1820, noKind, ThingDomain::Made}, // 02821943 bedroom_furniture
-    {962, noKind, ThingDomain::Made}, // 02822220 bedspread
-    {3567, noKind, ThingDomain::Made}, // 02823030 beehive
-    {1634, noKind, ThingDomain::Made}, // 02823124 beeper
-    {2408, noKind, ThingDomain::Made}, // 02824058 beer_mug
-    {745, 3012, ThingDomain::Made}, // 02824448 bell
-    {2717, noKind, ThingDomain::Made}, // 02826068 bell_jar
-    {1013, noKind, ThingDomain::Made}, // 02826259 bellows
-    {3355, noKind, ThingDomain::Made}, // 02826886 bell_tower
-    {904, noKind, ThingDomain::Made}, // 02827148 bellyband
-    {741, noKind, ThingDomain::Made}, // 02827606 belt
-    {5610, noKind, ThingDomain::Made}, // 02827883 belt
-    {2000, noKind, ThingDomain::Made}, // 02828648 beltway
-    {2924, noKind, ThingDomain::Made}, // 02828884 bench
-    {2924, noKind, ThingDomain::Made}, // 02829116 bench
-    {1165, noKind, ThingDomain::Made}, // 02831237 beret
-    {959, noKind, ThingDomain::Made}, // 02831724 berth
-    {1615, noKind, ThingDomain::Made}, // 02833576 bevel
-    {3523, noKind, ThingDomain::Made}, // 02834778 bicycle
-    {984, noKind, ThingDomain::Made}, // 02835271 bicycle-built-for-two
-    {1312, noKind, ThingDomain::Made}, // 02836392 bier
-    {1287, noKind, ThingDomain::Made}, // 02836766 Big_Ben
-    {3233, noKind, ThingDomain::Made}, // 02837789 bikini
-    {3013, noKind, ThingDomain::Made}, // 02839110 billboard
-    {2044, noKind, ThingDomain::Made}, // 02839200 billet
-    {1365, noKind, ThingDomain::Made}, // 02839910 bin
-    {2951, noKind, ThingDomain::Made}, // 02840927 binding
-    {3507, noKind, ThingDomain::Made}, // 02842303 bioweapon
-    {1136, noKind, ThingDomain::Made}, // 02843276 birdcage
-    {2805, noKind, ThingDomain::Made}, // 02844214 bistro
-    {1459, noKind, ThingDomain::Made}, // 02844307 bit
-    {2579, noKind, ThingDomain::Made}, // 02846399 black_and_white
-    {2968, noKind, ThingDomain::Made}, // 02846511 blackboard
-    {2780, noKind, ThingDomain::Made}, // 02846733 black_box
-    {1459, noKind, ThingDomain::Made}, // 02848216 blade
-    {962, noKind, ThingDomain::Made}, // 02849154 blanket
-    {1817, noKind, ThingDomain::Made}, // 02849885 blast_furnace
-    {2372, noKind, ThingDomain::Made}, // 02850732 blender
-    {2717, noKind, ThingDomain::Made}, // 02851099 blind
-    {2909, noKind, ThingDomain::Made}, // 02851384 blind
-    {3308, noKind, ThingDomain::Made}, // 02851540 blind_alley
+    {2373, noKind, ThingDomain::Made}, // 02724207 antiseptic
+    {2373, noKind, ThingDomain::Made}, // 02725367 antiviral
+    {1029, noKind, ThingDomain::Made}, // 02725872 anvil
+    {2085, noKind, ThingDomain::Made}, // 02726305 apartment
+    {1120, noKind, ThingDomain::Made}, // 02726681 apartment_building
+    {2525, noKind, ThingDomain::Made}, // 02727016 aperture
+    {2848, noKind, ThingDomain::Made}, // 02727141 aperture
+    {3226, noKind, ThingDomain::Made}, // 02727281 aphrodisiac
+    {1696, noKind, ThingDomain::Made}, // 02727825 apparatus
+    {1326, noKind, ThingDomain::Made}, // 02728440 apparel
+    {2584, noKind, ThingDomain::Made}, // 02728763 appendage
+    {1638, noKind, ThingDomain::Made}, // 02729837 appliance
+    {1532, noKind, ThingDomain::Made}, // 02729965 appliance
+    {2775, noKind, ThingDomain::Made}, // 02730930 apron
+    {3542, 3334, ThingDomain::Made}, // 02732072 aquarium
+    {1726, noKind, ThingDomain::Made}, // 02733075 arboretum
+    {3260, noKind, ThingDomain::Made}, // 02733524 arch
+    {1693, noKind, ThingDomain::Made}, // 02734217 arch
+    {1120, noKind, ThingDomain::Made}, // 02734725 architecture
+    {1661, noKind, ThingDomain::Made}, // 02735361 arc_lamp
+    {2554, noKind, ThingDomain::Made}, // 02735538 arctic
+    {3260, noKind, ThingDomain::Made}, // 02735688 area
+    {1273, noKind, ThingDomain::Made}, // 02737467 Ark
+    {3592, noKind, ThingDomain::Made}, // 02738031 armament
+    {1345, noKind, ThingDomain::Made}, // 02738271 armature
+    {921, noKind, ThingDomain::Made}, // 02738449 armband
+    {1254, noKind, ThingDomain::Made}, // 02738535 armchair
+    {1232, noKind, ThingDomain::Made}, // 02739248 armillary_sphere
+    {3558, noKind, ThingDomain::Made}, // 02739550 armoire
+    {2774, noKind, ThingDomain::Made}, // 02739668 armor
+    {850, noKind, ThingDomain::Made}, // 02740061 armored_car
+    {2999, noKind, ThingDomain::Made}, // 02740533 armored_vehicle
+    {2683, noKind, ThingDomain::Made}, // 02740764 armor_plate
+    {2765, noKind, ThingDomain::Made}, // 02742753 arrow
+    {2705, noKind, ThingDomain::Made}, // 02743050 arrowhead
+    {2396, noKind, ThingDomain::Made}, // 02743207 arsenal
+    {842, noKind, ThingDomain::Made}, // 02743426 arsenal
+    {1461, noKind, ThingDomain::Made}, // 02743547 art
+    {842, noKind, ThingDomain::Made}, // 02746365 artillery
+    {3035, noKind, ThingDomain::Made}, // 02746595 artillery_shell
+    {3263, noKind, ThingDomain::Made}, // 02746841 artist's_workroom
+    {1392, noKind, ThingDomain::Made}, // 02746978 art_school
+    {1013, noKind, ThingDomain::Made}, // 02747177 ashcan
+    {2833, noKind, ThingDomain::Made}, // 02747802 ashtray
+    {6498, 802, ThingDomain::Made}, // 02748618 aspirin
+    {2316, noKind, ThingDomain::Made}, // 02749790 assembly
+    {879, noKind, ThingDomain::Made}, // 02750070 assembly_hall
+    {3019, noKind, ThingDomain::Made}, // 02751215 astrolabe
+    {3363, noKind, ThingDomain::Made}, // 02751295 astronomical_telescope
+    {1726, noKind, ThingDomain::Made}, // 02752311 athletic_facility
+    {1359, noKind, ThingDomain::Made}, // 02752810 atlas
+    {2500, 1050, ThingDomain::Made}, // 02753044 atom_bomb
+    {3400, noKind, ThingDomain::Made}, // 02753394 atomic_clock
+    {3561, noKind, ThingDomain::Made}, // 02753881 atomic_warhead
+    {1568, noKind, ThingDomain::Made}, // 02754103 atomizer
+    {763, noKind, ThingDomain::Made}, // 02755244 attachment
+    {1391, noKind, ThingDomain::Made}, // 02755352 attachment
+    {1326, noKind, ThingDomain::Made}, // 02756098 attire
+    {3337, 3147, ThingDomain::Made}, // 02757810 audiotape
+    {3348, noKind, ThingDomain::Made}, // 02757927 audiovisual
+    {840, noKind, ThingDomain::Made}, // 02758134 auditorium
+    {3530, noKind, ThingDomain::Made}, // 02758960 autoclave
+    {1762, noKind, ThingDomain::Made}, // 02759963 autoloader
+    {881, noKind, ThingDomain::Made}, // 02760429 automatic_firearm
+    {882, 2318, ThingDomain::Made}, // 02760855 automatic_rifle
+    {2370, noKind, ThingDomain::Made}, // 02761392 automaton
+    {1728, noKind, ThingDomain::Made}, // 02761696 automobile_factory
+    {1375, noKind, ThingDomain::Made}, // 02762044 auto_part
+    {3247, noKind, ThingDomain::Made}, // 02763472 avenue
+    {1987, noKind, ThingDomain::Made}, // 02763714 awl
+    {1186, noKind, ThingDomain::Made}, // 02763901 awning
+    {1652, noKind, ThingDomain::Made}, // 02764044 ax
+    {2370, noKind, ThingDomain::Made}, // 02764614 axis
+    {3022, noKind, ThingDomain::Made}, // 02764779 axle
+    {3607, noKind, ThingDomain::Made}, // 02766534 baby_buggy
+    {2738, noKind, ThingDomain::Made}, // 02767038 baby_powder
+    {1867, noKind, ThingDomain::Made}, // 02768226 backboard
+    {2972, noKind, ThingDomain::Made}, // 02769075 background
+    {2743, noKind, ThingDomain::Made}, // 02769290 backhoe
+    {2247, 3250, ThingDomain::Made}, // 02769460 backing
+    {2272, noKind, ThingDomain::Made}, // 02769669 backlighting
+    {902, noKind, ThingDomain::Made}, // 02769748 backpack
+    {3672, noKind, ThingDomain::Made}, // 02772197 backyard
+    {1397, noKind, ThingDomain::Made}, // 02773037 bag
+    {905, noKind, ThingDomain::Made}, // 02773838 bag
+    {1397, noKind, ThingDomain::Made}, // 02774152 bag
+    {1220, noKind, ThingDomain::Made}, // 02774630 baggage
+    {2661, noKind, ThingDomain::Made}, // 02775483 bagpipe
+    {1532, noKind, ThingDomain::Made}, // 02776205 bait
+    {3654, 3051, ThingDomain::Made}, // 02776631 bakery
+    {1962, noKind, ThingDomain::Made}, // 02777292 balance_beam
+    {3260, noKind, ThingDomain::Made}, // 02777734 balcony
+    {3260, noKind, ThingDomain::Made}, // 02777927 balcony
+    {997, noKind, ThingDomain::Made}, // 02778294 baldric
+    {1867, noKind, ThingDomain::Made}, // 02778669 ball
+    {2691, noKind, ThingDomain::Made}, // 02779435 ball
+    {5778, noKind, ThingDomain::Made}, // 02779845 ballast
+    {2419, noKind, ThingDomain::Made}, // 02781338 ballistic_missile
+    {2271, noKind, ThingDomain::Made}, // 02782093 balloon
+    {1083, noKind, ThingDomain::Made}, // 02782681 ballot_box
+    {2607, noKind, ThingDomain::Made}, // 02783161 ballpoint
+    {2897, noKind, ThingDomain::Made}, // 02783324 ballroom
+    {3255, noKind, ThingDomain::Made}, // 02784218 band
+    {767, noKind, ThingDomain::Made}, // 02784732 band
+    {1608, noKind, ThingDomain::Made}, // 02785648 bandage
+    {765, noKind, ThingDomain::Made}, // 02786058 Band_Aid
+    {1784, noKind, ThingDomain::Made}, // 02788021 banner
+    {940, noKind, ThingDomain::Made}, // 02788148 bannister
+    {950, noKind, ThingDomain::Made}, // 02788572 baptismal_font
+    {2105, noKind, ThingDomain::Made}, // 02788689 bar
+    {1442, noKind, ThingDomain::Made}, // 02789487 bar
+    {2705, noKind, ThingDomain::Made}, // 02790550 barb
+    {3601, noKind, ThingDomain::Made}, // 02790996 barbell
+    {3051, noKind, ThingDomain::Made}, // 02791270 barbershop
+    {1196, noKind, ThingDomain::Made}, // 02792305 bard
+    {1041, noKind, ThingDomain::Made}, // 02792552 barge
+    {1735, noKind, ThingDomain::Made}, // 02793495 barn
+    {2365, noKind, ThingDomain::Made}, // 02794156 barometer
+    {2398, noKind, ThingDomain::Made}, // 02794779 barrack
+    {3530, noKind, ThingDomain::Made}, // 02795169 barrel
+    {3482, noKind, ThingDomain::Made}, // 02795528 barrel
+    {2510, noKind, ThingDomain::Made}, // 02796623 barrier
+    {2897, noKind, ThingDomain::Made}, // 02796995 barroom
+    {1976, noKind, ThingDomain::Made}, // 02797295 barrow
+    {3288, noKind, ThingDomain::Made}, // 02797692 base
+    {947, noKind, ThingDomain::Made}, // 02797881 base
+    {2396, noKind, ThingDomain::Made}, // 02798290 base
+    {913, 947, ThingDomain::Made}, // 02799071 baseball
+    {3178, noKind, ThingDomain::Made}, // 02799897 baseball_equipment
+    {1803, noKind, ThingDomain::Made}, // 02800497 basement
+    {1364, noKind, ThingDomain::Made}, // 02800793 basic
+    {3530, noKind, ThingDomain::Made}, // 02801525 basin
+    {1397, noKind, ThingDomain::Made}, // 02801938 basket
+    {913, 954, ThingDomain::Made}, // 02802426 basketball
+    {1446, noKind, ThingDomain::Made}, // 02802544 basketball_court
+    {3178, noKind, ThingDomain::Made}, // 02802721 basketball_equipment
+    {2461, noKind, ThingDomain::Made}, // 02803349 bass
+    {1625, noKind, ThingDomain::Made}, // 02803666 bass_drum
+    {1077, 955, ThingDomain::Made}, // 02803934 bass_fiddle
+    {1091, 955, ThingDomain::Made}, // 02804252 bass_horn
+    {1594, noKind, ThingDomain::Made}, // 02804610 bassoon
+    {3258, noKind, ThingDomain::Made}, // 02806088 bastion
+    {3530, noKind, ThingDomain::Made}, // 02806530 bath
+    {2284, noKind, ThingDomain::Made}, // 02807260 bath_linen
+    {2897, noKind, ThingDomain::Made}, // 02807731 bathroom
+    {3433, 962, ThingDomain::Made}, // 02808304 bath_towel
+    {3530, noKind, ThingDomain::Made}, // 02808440 bathtub
+    {1722, noKind, ThingDomain::Made}, // 02809105 batik
+    {2889, noKind, ThingDomain::Made}, // 02809364 baton
+    {1657, noKind, ThingDomain::Made}, // 02810471 battery
+    {3564, noKind, ThingDomain::Made}, // 02812201 battleship
+    {2190, noKind, ThingDomain::Made}, // 02812949 bayonet
+    {3051, noKind, ThingDomain::Made}, // 02813544 bazaar
+    {2240, noKind, ThingDomain::Made}, // 02813752 bazooka
+    {3434, noKind, ThingDomain::Made}, // 02814860 beacon
+    {2155, noKind, ThingDomain::Made}, // 02815071 bead
+    {3253, noKind, ThingDomain::Made}, // 02815600 beads
+    {2148, noKind, ThingDomain::Made}, // 02815834 beaker
+    {3259, 2643, ThingDomain::Made}, // 02815950 beam
+    {3643, noKind, ThingDomain::Made}, // 02817799 beating-reed_instrument
+    {987, noKind, ThingDomain::Made}, // 02818832 bed
+    {4729, noKind, ThingDomain::Made}, // 02819474 bed
+    {1832, noKind, ThingDomain::Made}, // 02819697 bed
+    {1325, noKind, ThingDomain::Made}, // 02820210 bedclothes
+    {5778, noKind, ThingDomain::Made}, // 02820432 bedding_material
+    {2284, noKind, ThingDomain::Made}, // 02821030 bed_linen
+    {982, noKind, ThingDomain::Made}, // 02821543 bedroll
+    {2897, noKind, ThingDomain::Made}, // 02821627 bedroom
+    {1857, noKind, ThingDomain::Made}, // 02821943 bedroom_furniture
+    {982, noKind, ThingDomain::Made}, // 02822220 bedspread
+    {3654, noKind, ThingDomain::Made}, // 02823030 beehive
+    {1669, noKind, ThingDomain::Made}, // 02823124 beeper
+    {2457, noKind, ThingDomain::Made}, // 02824058 beer_mug
+    {758, 3077, ThingDomain::Made}, // 02824448 bell
+    {2774, noKind, ThingDomain::Made}, // 02826068 bell_jar
+    {1035, noKind, ThingDomain::Made}, // 02826259 bellows
+    {3434, noKind, ThingDomain::Made}, // 02826886 bell_tower
+    {921, noKind, ThingDomain::Made}, // 02827148 bellyband
+    {754, noKind, ThingDomain::Made}, // 02827606 belt
+    {5766, noKind, ThingDomain::Made}, // 02827883 belt
+    {2040, noKind, ThingDomain::Made}, // 02828648 beltway
+    {2987, noKind, ThingDomain::Made}, // 02828884 bench
+    {2987, noKind, ThingDomain::Made}, // 02829116 bench
+    {1192, noKind, ThingDomain::Made}, // 02831237 beret
+    {979, noKind, ThingDomain::Made}, // 02831724 berth
+    {1650, noKind, ThingDomain::Made}, // 02833576 bevel
+    {3607, noKind, ThingDomain::Made}, // 02834778 bicycle
+    {1005, noKind, ThingDomain::Made}, // 02835271 bicycle-built-for-two
+    {2986, noKind, ThingDomain::Made}, // 02835915 bicycle_seat
+    {1344, noKind, ThingDomain::Made}, // 02836392 bier
+    {1318, noKind, ThingDomain::Made}, // 02836766 Big_Ben
+    {3310, noKind, ThingDomain::Made}, // 02837789 bikini
+    {3078, noKind, ThingDomain::Made}, // 02839110 billboard
+    {2085, noKind, ThingDomain::Made}, // 02839200 billet
+    {1397, noKind, ThingDomain::Made}, // 02839910 bin
+    {3015, noKind, ThingDomain::Made}, // 02840927 binding
+    {3591, noKind, ThingDomain::Made}, // 02842303 bioweapon
+    {1161, noKind, ThingDomain::Made}, // 02843276 birdcage
+    {2864, noKind, ThingDomain::Made}, // 02844214 bistro
+    {1493, noKind, ThingDomain::Made}, // 02844307 bit
+    {2633, noKind, ThingDomain::Made}, // 02846399 black_and_white
+    {3032, noKind, ThingDomain::Made}, // 02846511 blackboard
+    {2838, noKind, ThingDomain::Made}, // 02846733 black_box
+    {1493, noKind, ThingDomain::Made}, // 02848216 blade
+    {982, noKind, ThingDomain::Made}, // 02849154 blanket
+    {1854, noKind, ThingDomain::Made}, // 02849885 blast_furnace
+    {2421, noKind, ThingDomain::Made}, // 02850732 blender
+    {2774, noKind, ThingDomain::Made}, // 02851099 blind
+    {2971, noKind, ThingDomain::Made}, // 02851384 blind
+    {3386, noKind, ThingDomain::Made}, // 02851540 blind_alley
     {18, noKind, ThingDomain::Made}, // 02852523 block
-    {2044, noKind, ThingDomain::Made}, // 02853016 block
-    {2458, noKind, ThingDomain::Made}, // 02853449 blockage
-    {2004, noKind, ThingDomain::Made}, // 02853745 block_and_tackle
-    {1857, noKind, ThingDomain::Made}, // 02853870 blockbuster
-    {3417, noKind, ThingDomain::Made}, // 02854739 bloomers
-    {1498, noKind, ThingDomain::Made}, // 02855089 blower
-    {1113, noKind, ThingDomain::Made}, // 02855390 blowtorch
-    {1295, noKind, ThingDomain::Made}, // 02855925 blue
-    {2579, noKind, ThingDomain::Made}, // 02856109 blueprint
-    {2968, noKind, ThingDomain::Made}, // 02856463 board
-    {3218, noKind, ThingDomain::Made}, // 02857023 board
-    {3448, noKind, ThingDomain::Made}, // 02858304 boat
-    {1968, noKind, ThingDomain::Made}, // 02859184 boater
-    {3540, noKind, ThingDomain::Made}, // 02860415 bobbin
-    {1928, noKind, ThingDomain::Made}, // 02860640 bobby_pin
-    {833, noKind, ThingDomain::Made}, // 02862048 body_armor
-    {2264, noKind, ThingDomain::Made}, // 02862916 body_lotion
-    {3449, noKind, ThingDomain::Made}, // 02863750 boiler
-    {2913, noKind, ThingDomain::Made}, // 02865665 bolt
-    {911, noKind, ThingDomain::Made}, // 02866106 bolt
-    {1674, 3508, ThingDomain::Made}, // 02866578 bomb
-    {767, 3481, ThingDomain::Made}, // 02867715 bomber
-    {1227, noKind, ThingDomain::Made}, // 02868638 bomb_shelter
-    {1249, noKind, ThingDomain::Made}, // 02869155 bone_china
-    {2565, noKind, ThingDomain::Made}, // 02869249 bones
-    {2706, noKind, ThingDomain::Made}, // 02870092 book
-    {1820, noKind, ThingDomain::Made}, // 02870880 bookcase
-    {2300, noKind, ThingDomain::Made}, // 02871147 bookmark
-    {2970, noKind, ThingDomain::Made}, // 02871439 bookshelf
-    {2987, noKind, ThingDomain::Made}, // 02871525 bookshop
-    {1558, noKind, ThingDomain::Made}, // 02872172 booster
-    {785, noKind, ThingDomain::Made}, // 02872529 booster
-    {1785, noKind, ThingDomain::Made}, // 02872752 boot
-    {1292, noKind, ThingDomain::Made}, // 02873839 booth
-    {2987, noKind, ThingDomain::Made}, // 02874086 booth
-    {3241, noKind, ThingDomain::Made}, // 02874214 booth
-    {1578, noKind, ThingDomain::Made}, // 02875436 bore_bit
-    {3449, noKind, ThingDomain::Made}, // 02876657 bottle
-    {1166, noKind, ThingDomain::Made}, // 02877765 bottlecap
-    {2531, noKind, ThingDomain::Made}, // 02877865 bottleneck
-    {1181, noKind, ThingDomain::Made}, // 02878222 bottom
-    {965, noKind, ThingDomain::Made}, // 02878534 boudoir
-    {1769, noKind, ThingDomain::Made}, // 02879087 bouquet
-    {3506, noKind, ThingDomain::Made}, // 02879718 bow
-    {2158, noKind, ThingDomain::Made}, // 02880189 bow
-    {3506, noKind, ThingDomain::Made}, // 02880393 bow_and_arrow
-    {3179, noKind, ThingDomain::Made}, // 02880546 bowed_stringed_instrument
-    {1527, noKind, ThingDomain::Made}, // 02880940 bowl
-    {3449, noKind, ThingDomain::Made}, // 02881193 bowl
-    {1968, noKind, ThingDomain::Made}, // 02881757 bowler_hat
-    {2185, noKind, ThingDomain::Made}, // 02882014 bowling_alley
-    {1388, noKind, ThingDomain::Made}, // 02883101 bowstring
-    {1365, noKind, ThingDomain::Made}, // 02883344 box
-    {2460, noKind, ThingDomain::Made}, // 02885882 box_office
-    {3183, 3176, ThingDomain::Made}, // 02886599 brace
-    {1480, noKind, ThingDomain::Made}, // 02887079 brace
-    {2331, noKind, ThingDomain::Made}, // 02887489 brace
-    {2806, noKind, ThingDomain::Made}, // 02889425 brake
-    {2238, noKind, ThingDomain::Made}, // 02891430 branch_line
-    {3541, noKind, ThingDomain::Made}, // 02891788 brass
-    {2327, noKind, ThingDomain::Made}, // 02892201 brass
-    {3416, 3554, ThingDomain::Made}, // 02892767 brassiere
-    {1987, noKind, ThingDomain::Made}, // 02893418 brazier
-    {922, noKind, ThingDomain::Made}, // 02894605 breakwater
-    {2621, noKind, ThingDomain::Made}, // 02897237 brewery
-    {1221, 5924, ThingDomain::Made}, // 02897820 brick
-    {2138, noKind, ThingDomain::Made}, // 02898093 brickkiln
-    {1887, noKind, ThingDomain::Made}, // 02898585 bridal_gown
-    {3184, noKind, ThingDomain::Made}, // 02898711 bridge
-    {1977, noKind, ThingDomain::Made}, // 02900160 bridle
-    {1192, noKind, ThingDomain::Made}, // 02900705 briefcase
-    {3417, noKind, ThingDomain::Made}, // 02901114 briefs
-    {2709, noKind, ThingDomain::Made}, // 02902079 brim
-    {1007, noKind, ThingDomain::Made}, // 02902411 briquette
-    {6073, noKind, ThingDomain::Made}, // 02902535 bristle
-    {874, noKind, ThingDomain::Made}, // 02903006 broadax
-    {3134, noKind, ThingDomain::Made}, // 02903405 broadcasting_station
-    {3187, noKind, ThingDomain::Made}, // 02903588 broadcasting_studio
-    {1687, noKind, ThingDomain::Made}, // 02904803 brocade
-    {2324, noKind, ThingDomain::Made}, // 02905612 bronchodilator
-    {3393, noKind, ThingDomain::Made}, // 02906254 bronze_medal
-    {2601, noKind, ThingDomain::Made}, // 02906438 brooch
-    {1282, noKind, ThingDomain::Made}, // 02906734 broom
-    {2273, noKind, ThingDomain::Made}, // 02907656 Browning_machine_gun
-    {2064, noKind, ThingDomain::Made}, // 02908217 brush
-    {3449, noKind, ThingDomain::Made}, // 02909870 bucket
-    {2329, noKind, ThingDomain::Made}, // 02911485 buffer
-    {1067, noKind, ThingDomain::Made}, // 02912894 bugle
-    {3184, noKind, ThingDomain::Made}, // 02913152 building
-    {3184, noKind, ThingDomain::Made}, // 02914991 building_complex
-    {3362, noKind, ThingDomain::Made}, // 02916179 bulldozer
-    {2708, noKind, ThingDomain::Made}, // 02916350 bullet
-    {1511, noKind, ThingDomain::Made}, // 02916684 bulletin_board_system
-    {3450, 1023, ThingDomain::Made}, // 02916936 bulletproof_vest
-    {825, noKind, ThingDomain::Made}, // 02917964 bullpen
-    {2503, noKind, ThingDomain::Made}, // 02919414 bundle
-    {2041, noKind, ThingDomain::Made}, // 02919792 bungalow
-    {1972, noKind, ThingDomain::Made}, // 02920369 bunker
-    {1792, noKind, ThingDomain::Made}, // 02920503 bunker
-    {1839, noKind, ThingDomain::Made}, // 02921029 bunsen_burner
-    {2316, noKind, ThingDomain::Made}, // 02921592 burette
-    {1896, 1227, ThingDomain::Made}, // 02921884 burial_chamber
-    {1294, noKind, ThingDomain::Made}, // 02922159 burial_garment
-    {2399, noKind, ThingDomain::Made}, // 02922292 burial_mound
-    {1837, noKind, ThingDomain::Made}, // 02922578 burqa
-    {812, noKind, ThingDomain::Made}, // 02923129 burner
-    {1989, noKind, ThingDomain::Made}, // 02923331 burner
-    {2724, noKind, ThingDomain::Made}, // 02924116 bus
-    {1174, 4100, ThingDomain::Made}, // 02924554 bus
-    {1354, noKind, ThingDomain::Made}, // 02924713 busbar
-    {2531, noKind, ThingDomain::Made}, // 02927399 butt
-    {1703, noKind, ThingDomain::Made}, // 02928608 button
-    {2706, noKind, ThingDomain::Made}, // 02930492 by-product
-    {2822, noKind, ThingDomain::Made}, // 02930645 byway
-    {1174, noKind, ThingDomain::Made}, // 02930766 cab
-    {1339, noKind, ThingDomain::Made}, // 02931148 cab
-    {3113, noKind, ThingDomain::Made}, // 02931417 cabaret
-    {1339, noKind, ThingDomain::Made}, // 02932019 cabin
-    {1339, noKind, ThingDomain::Made}, // 02932227 cabin
-    {742, noKind, ThingDomain::Made}, // 02932693 cabin_class
-    {2395, noKind, ThingDomain::Made}, // 02932891 cabin_cruiser
-    {1820, noKind, ThingDomain::Made}, // 02933112 cabinet
-    {2839, noKind, ThingDomain::Made}, // 02933842 cable
-    {3287, noKind, ThingDomain::Made}, // 02933990 cable
-    {1354, noKind, ThingDomain::Made}, // 02934168 cable
-    {1339, noKind, ThingDomain::Made}, // 02934451 cable_car
-    {2805, noKind, ThingDomain::Made}, // 02935658 cafe
-    {2805, noKind, ThingDomain::Made}, // 02935891 cafeteria
-    {1650, noKind, ThingDomain::Made}, // 02936714 cage
-    {1227, noKind, ThingDomain::Made}, // 02937093 caisson
-    {2271, noKind, ThingDomain::Made}, // 02938886 calculator
-    {2677, noKind, ThingDomain::Made}, // 02939185 caldron
-    {2316, noKind, ThingDomain::Made}, // 02939866 caliper
-    {3421, noKind, ThingDomain::Made}, // 02942227 Cambridge_University
-    {2580, noKind, ThingDomain::Made}, // 02942699 camera
-    {2213, noKind, ThingDomain::Made}, // 02943241 camera_lens
-    {1227, noKind, ThingDomain::Made}, // 02943686 camera_obscura
-    {2349, noKind, ThingDomain::Made}, // 02944826 camp
-    {2556, noKind, ThingDomain::Made}, // 02945379 camp
-    {4590, noKind, ThingDomain::Made}, // 02945594 camp
-    {2975, noKind, ThingDomain::Made}, // 02945813 camp
-    {974, noKind, ThingDomain::Made}, // 02946127 campanile
-    {2782, noKind, ThingDomain::Made}, // 02946348 camper
-    {3163, noKind, ThingDomain::Made}, // 02946753 campstool
-    {1365, noKind, ThingDomain::Made}, // 02946921 can
-    {3494, noKind, ThingDomain::Made}, // 02947212 canal
-    {2173, noKind, ThingDomain::Made}, // 02948072 candle
-    {2005, noKind, ThingDomain::Made}, // 02948557 candlestick
-    {3469, noKind, ThingDomain::Made}, // 02949202 cane
-    {842, noKind, ThingDomain::Made}, // 02950256 cannon
-    {3058, noKind, ThingDomain::Made}, // 02951358 canoe
-    {2974, noKind, ThingDomain::Made}, // 02951843 canopy
-    {1687, noKind, ThingDomain::Made}, // 02952109 canopy
-    {1756, noKind, ThingDomain::Made}, // 02952374 canteen
-    {957, noKind, ThingDomain::Made}, // 02953056 cantilever
-    {1687, noKind, ThingDomain::Made}, // 02953673 canvas
-    {2466, noKind, ThingDomain::Made}, // 02954068 canvas
-    {1975, noKind, ThingDomain::Made}, // 02954340 cap
-    {3346, noKind, ThingDomain::Made}, // 02954938 cap
-    {2717, noKind, ThingDomain::Made}, // 02955065 cap
-    {1622, noKind, ThingDomain::Made}, // 02955247 capacitor
-    {3121, noKind, ThingDomain::Made}, // 02955540 caparison
-    {1286, noKind, ThingDomain::Made}, // 02955767 cape
-    {3403, noKind, ThingDomain::Made}, // 02956069 capillary
-    {3538, noKind, ThingDomain::Made}, // 02957252 capstan
-    {1365, noKind, ThingDomain::Made}, // 02957755 capsule
-    {2398, noKind, ThingDomain::Made}, // 02958343 car
-    {3523, noKind, ThingDomain::Made}, // 02959942 car
-    {2816, noKind, ThingDomain::Made}, // 02961451 carbine
-    {6271, noKind, ThingDomain::Made}, // 02962545 card
-    {1549, noKind, ThingDomain::Made}, // 02963821 car_door
-    {2335, noKind, ThingDomain::Made}, // 02964389 cargo
-    {1650, noKind, ThingDomain::Made}, // 02964634 cargo_area
-    {2977, noKind, ThingDomain::Made}, // 02965300 cargo_ship
-    {2369, noKind, ThingDomain::Made}, // 02965783 car_mirror
-    {2505, noKind, ThingDomain::Made}, // 02967626 carpet_pad
-    {2026, noKind, ThingDomain::Made}, // 02968473 carriage
-    {2936, noKind, ThingDomain::Made}, // 02970100 carrier
-    {3466, noKind, ThingDomain::Made}, // 02970849 cart
-    {1060, noKind, ThingDomain::Made}, // 02971356 carton
-    {2377, noKind, ThingDomain::Made}, // 02972182 cartridge
-    {3211, noKind, ThingDomain::Made}, // 02973017 cartridge_holder
-    {2916, noKind, ThingDomain::Made}, // 02973558 carving
-    {3543, noKind, ThingDomain::Made}, // 02974219 car_window
-    {1365, noKind, ThingDomain::Made}, // 02974697 case
-    {963, noKind, ThingDomain::Made}, // 02975412 case
-    {1687, noKind, ThingDomain::Made}, // 02977330 cashmere
-    {1828, noKind, ThingDomain::Made}, // 02977936 casino
-    {1387, noKind, ThingDomain::Made}, // 02979662 cast
-    {1242, noKind, ThingDomain::Made}, // 02980625 castle
-    {1703, noKind, ThingDomain::Made}, // 02982599 catch
-    {1262, noKind, ThingDomain::Made}, // 02984061 cathedral
-    {1632, noKind, ThingDomain::Made}, // 02984699 cathode
-    {1840, noKind, ThingDomain::Made}, // 02985137 cathode-ray_tube
-    {3238, noKind, ThingDomain::Made}, // 02987492 cavalry_sword
-    {3424, noKind, ThingDomain::Made}, // 02990373 ceiling
-    {1869, noKind, ThingDomain::Made}, // 02990920 celestial_globe
-    {1622, noKind, ThingDomain::Made}, // 02991048 cell
-    {2838, noKind, ThingDomain::Made}, // 02991302 cell
-    {3165, noKind, ThingDomain::Made}, // 02991847 cellar
-    {1054, noKind, ThingDomain::Made}, // 02992211 cello
-    {2625, noKind, ThingDomain::Made}, // 02992368 cellophane
-    {2751, noKind, ThingDomain::Made}, // 02992529 cellular_telephone
-    {752, noKind, ThingDomain::Made}, // 02992795 cellulose_tape
-    {2327, noKind, ThingDomain::Made}, // 02993194 cenotaph
-    {3449, noKind, ThingDomain::Made}, // 02993368 censer
-    {1096, noKind, ThingDomain::Made}, // 02993546 center
-    {4597, noKind, ThingDomain::Made}, // 02994219 center_field
-    {3567, noKind, ThingDomain::Made}, // 02994858 central
-    {1990, noKind, ThingDomain::Made}, // 02995151 central_heating
-    {1635, 1957, ThingDomain::Made}, // 02995345 central_processing_unit
-    {812, noKind, ThingDomain::Made}, // 02995998 centrifuge
-    {796, noKind, ThingDomain::Made}, // 02996840 cephalosporin
-    {2081, noKind, ThingDomain::Made}, // 02997391 ceramic
-    {3427, noKind, ThingDomain::Made}, // 02997607 ceramic_ware
-    {1273, noKind, ThingDomain::Made}, // 02998563 cesspool
-    {2987, noKind, ThingDomain::Made}, // 03001115 chain_store
-    {2924, noKind, ThingDomain::Made}, // 03001627 chair
-    {1225, noKind, ThingDomain::Made}, // 03002210 chair_of_state
-    {1650, noKind, ThingDomain::Made}, // 03003730 chamber
-    {2775, noKind, ThingDomain::Made}, // 03004275 chamberpot
-    {2536, noKind, ThingDomain::Made}, // 03006105 channel
-    {2617, noKind, ThingDomain::Made}, // 03007130 chapel
-    {2699, noKind, ThingDomain::Made}, // 03007591 character_printer
-    {1672, noKind, ThingDomain::Made}, // 03008275 charge
-    {1498, noKind, ThingDomain::Made}, // 03008976 charger
-    {1184, noKind, ThingDomain::Made}, // 03009111 chariot
+    {2085, noKind, ThingDomain::Made}, // 02853016 block
+    {2510, noKind, ThingDomain::Made}, // 02853449 blockage
+    {2044, noKind, ThingDomain::Made}, // 02853745 block_and_tackle
+    {1894, noKind, ThingDomain::Made}, // 02853870 blockbuster
+    {3498, noKind, ThingDomain::Made}, // 02854739 bloomers
+    {1532, noKind, ThingDomain::Made}, // 02855089 blower
+    {1137, noKind, ThingDomain::Made}, // 02855390 blowtorch
+    {1326, noKind, ThingDomain::Made}, // 02855925 blue
+    {2633, noKind, ThingDomain::Made}, // 02856109 blueprint
+    {3032, noKind, ThingDomain::Made}, // 02856463 board
+    {3294, noKind, ThingDomain::Made}, // 02857023 board
+    {3529, noKind, ThingDomain::Made}, // 02858304 boat
+    {2008, noKind, ThingDomain::Made}, // 02859184 boater
+    {3625, noKind, ThingDomain::Made}, // 02860415 bobbin
+    {1966, noKind, ThingDomain::Made}, // 02860640 bobby_pin
+    {848, noKind, ThingDomain::Made}, // 02862048 body_armor
+    {2307, noKind, ThingDomain::Made}, // 02862916 body_lotion
+    {3530, noKind, ThingDomain::Made}, // 02863750 boiler
+    {2975, noKind, ThingDomain::Made}, // 02865665 bolt
+    {928, noKind, ThingDomain::Made}, // 02866106 bolt
+    {1709, 3592, ThingDomain::Made}, // 02866578 bomb
+    {782, 3563, ThingDomain::Made}, // 02867715 bomber
+    {1257, noKind, ThingDomain::Made}, // 02868638 bomb_shelter
+    {1279, noKind, ThingDomain::Made}, // 02869155 bone_china
+    {2619, noKind, ThingDomain::Made}, // 02869249 bones
+    {2763, noKind, ThingDomain::Made}, // 02870092 book
+    {1857, noKind, ThingDomain::Made}, // 02870880 bookcase
+    {2348, noKind, ThingDomain::Made}, // 02871147 bookmark
+    {3034, noKind, ThingDomain::Made}, // 02871439 bookshelf
+    {3051, noKind, ThingDomain::Made}, // 02871525 bookshop
+    {1592, noKind, ThingDomain::Made}, // 02872172 booster
+    {800, noKind, ThingDomain::Made}, // 02872529 booster
+    {1822, noKind, ThingDomain::Made}, // 02872752 boot
+    {2312, noKind, ThingDomain::Made}, // 02873244 boot
+    {1323, noKind, ThingDomain::Made}, // 02873839 booth
+    {3051, noKind, ThingDomain::Made}, // 02874086 booth
+    {3318, noKind, ThingDomain::Made}, // 02874214 booth
+    {1612, noKind, ThingDomain::Made}, // 02875436 bore_bit
+    {3530, noKind, ThingDomain::Made}, // 02876657 bottle
+    {1193, noKind, ThingDomain::Made}, // 02877765 bottlecap
+    {2584, noKind, ThingDomain::Made}, // 02877865 bottleneck
+    {1209, noKind, ThingDomain::Made}, // 02878222 bottom
+    {986, noKind, ThingDomain::Made}, // 02878534 boudoir
+    {1806, noKind, ThingDomain::Made}, // 02879087 bouquet
+    {3590, noKind, ThingDomain::Made}, // 02879718 bow
+    {2199, noKind, ThingDomain::Made}, // 02880189 bow
+    {3590, noKind, ThingDomain::Made}, // 02880393 bow_and_arrow
+    {3254, noKind, ThingDomain::Made}, // 02880546 bowed_stringed_instrument
+    {1561, noKind, ThingDomain::Made}, // 02880940 bowl
+    {3530, noKind, ThingDomain::Made}, // 02881193 bowl
+    {2008, noKind, ThingDomain::Made}, // 02881757 bowler_hat
+    {2227, noKind, ThingDomain::Made}, // 02882014 bowling_alley
+    {1421, noKind, ThingDomain::Made}, // 02883101 bowstring
+    {1397, noKind, ThingDomain::Made}, // 02883344 box
+    {1371, noKind, ThingDomain::Made}, // 02884225 box
+    {2512, noKind, ThingDomain::Made}, // 02885882 box_office
+    {3259, 3250, ThingDomain::Made}, // 02886599 brace
+    {1514, noKind, ThingDomain::Made}, // 02887079 brace
+    {2380, noKind, ThingDomain::Made}, // 02887489 brace
+    {2865, noKind, ThingDomain::Made}, // 02889425 brake
+    {2281, noKind, ThingDomain::Made}, // 02891430 branch_line
+    {3626, noKind, ThingDomain::Made}, // 02891788 brass
+    {2376, noKind, ThingDomain::Made}, // 02892201 brass
+    {3497, 3640, ThingDomain::Made}, // 02892767 brassiere
+    {2027, noKind, ThingDomain::Made}, // 02893418 brazier
+    {940, noKind, ThingDomain::Made}, // 02894605 breakwater
+    {2677, noKind, ThingDomain::Made}, // 02897237 brewery
+    {1250, 6086, ThingDomain::Made}, // 02897820 brick
+    {2179, noKind, ThingDomain::Made}, // 02898093 brickkiln
+    {1925, noKind, ThingDomain::Made}, // 02898585 bridal_gown
+    {3260, noKind, ThingDomain::Made}, // 02898711 bridge
+    {2017, noKind, ThingDomain::Made}, // 02900160 bridle
+    {1220, noKind, ThingDomain::Made}, // 02900705 briefcase
+    {3498, noKind, ThingDomain::Made}, // 02901114 briefs
+    {2766, noKind, ThingDomain::Made}, // 02902079 brim
+    {1029, noKind, ThingDomain::Made}, // 02902411 briquette
+    {6237, noKind, ThingDomain::Made}, // 02902535 bristle
+    {890, noKind, ThingDomain::Made}, // 02903006 broadax
+    {3201, noKind, ThingDomain::Made}, // 02903405 broadcasting_station
+    {3263, noKind, ThingDomain::Made}, // 02903588 broadcasting_studio
+    {1722, noKind, ThingDomain::Made}, // 02904803 brocade
+    {2373, noKind, ThingDomain::Made}, // 02905612 bronchodilator
+    {3472, noKind, ThingDomain::Made}, // 02906254 bronze_medal
+    {2656, noKind, ThingDomain::Made}, // 02906438 brooch
+    {1312, noKind, ThingDomain::Made}, // 02906734 broom
+    {2318, noKind, ThingDomain::Made}, // 02907656 Browning_machine_gun
+    {2105, noKind, ThingDomain::Made}, // 02908217 brush
+    {3530, noKind, ThingDomain::Made}, // 02909870 bucket
+    {2378, noKind, ThingDomain::Made}, // 02911485 buffer
+    {1091, noKind, ThingDomain::Made}, // 02912894 bugle
+    {3260, noKind, ThingDomain::Made}, // 02913152 building
+    {3260, noKind, ThingDomain::Made}, // 02914991 building_complex
+    {3441, noKind, ThingDomain::Made}, // 02916179 bulldozer
+    {2765, noKind, ThingDomain::Made}, // 02916350 bullet
+    {1545, noKind, ThingDomain::Made}, // 02916684 bulletin_board_system
+    {3531, 1045, ThingDomain::Made}, // 02916936 bulletproof_vest
+    {840, noKind, ThingDomain::Made}, // 02917964 bullpen
+    {2556, noKind, ThingDomain::Made}, // 02919414 bundle
+    {2082, noKind, ThingDomain::Made}, // 02919792 bungalow
+    {2012, noKind, ThingDomain::Made}, // 02920369 bunker
+    {1829, noKind, ThingDomain::Made}, // 02920503 bunker
+    {1876, noKind, ThingDomain::Made}, // 02921029 bunsen_burner
+    {2365, noKind, ThingDomain::Made}, // 02921592 burette
+    {1934, 1257, ThingDomain::Made}, // 02921884 burial_chamber
+    {1325, noKind, ThingDomain::Made}, // 02922159 burial_garment
+    {2448, noKind, ThingDomain::Made}, // 02922292 burial_mound
+    {1874, noKind, ThingDomain::Made}, // 02922578 burqa
+    {827, noKind, ThingDomain::Made}, // 02923129 burner
+    {2029, noKind, ThingDomain::Made}, // 02923331 burner
+    {2781, noKind, ThingDomain::Made}, // 02924116 bus
+    {1201, 4200, ThingDomain::Made}, // 02924554 bus
+    {1386, noKind, ThingDomain::Made}, // 02924713 busbar
+    {3230, noKind, ThingDomain::Made}, // 02927296 butt
+    {2584, noKind, ThingDomain::Made}, // 02927399 butt
+    {1738, noKind, ThingDomain::Made}, // 02928608 button
+    {2763, noKind, ThingDomain::Made}, // 02930492 by-product
+    {2881, noKind, ThingDomain::Made}, // 02930645 byway
+    {1201, noKind, ThingDomain::Made}, // 02930766 cab
+    {1371, noKind, ThingDomain::Made}, // 02931148 cab
+    {3180, noKind, ThingDomain::Made}, // 02931417 cabaret
+    {1371, noKind, ThingDomain::Made}, // 02932019 cabin
+    {1371, noKind, ThingDomain::Made}, // 02932227 cabin
+    {755, noKind, ThingDomain::Made}, // 02932693 cabin_class
+    {2444, noKind, ThingDomain::Made}, // 02932891 cabin_cruiser
+    {1857, noKind, ThingDomain::Made}, // 02933112 cabinet
+    {2898, noKind, ThingDomain::Made}, // 02933842 cable
+    {3365, noKind, ThingDomain::Made}, // 02933990 cable
+    {1386, noKind, ThingDomain::Made}, // 02934168 cable
+    {1371, noKind, ThingDomain::Made}, // 02934451 cable_car
+    {2864, noKind, ThingDomain::Made}, // 02935658 cafe
+    {2864, noKind, ThingDomain::Made}, // 02935891 cafeteria
+    {1685, noKind, ThingDomain::Made}, // 02936714 cage
+    {1257, noKind, ThingDomain::Made}, // 02937093 caisson
+    {1029, noKind, ThingDomain::Made}, // 02937469 cake
+    {2316, noKind, ThingDomain::Made}, // 02938886 calculator
+    {2734, noKind, ThingDomain::Made}, // 02939185 caldron
+    {1722, noKind, ThingDomain::Made}, // 02939763 calico
+    {2365, noKind, ThingDomain::Made}, // 02939866 caliper
+    {3502, noKind, ThingDomain::Made}, // 02942227 Cambridge_University
+    {2634, noKind, ThingDomain::Made}, // 02942699 camera
+    {2255, noKind, ThingDomain::Made}, // 02943241 camera_lens
+    {1257, noKind, ThingDomain::Made}, // 02943686 camera_obscura
+    {2398, noKind, ThingDomain::Made}, // 02944826 camp
+    {2609, noKind, ThingDomain::Made}, // 02945379 camp
+    {4721, noKind, ThingDomain::Made}, // 02945594 camp
+    {3039, noKind, ThingDomain::Made}, // 02945813 camp
+    {995, noKind, ThingDomain::Made}, // 02946127 campanile
+    {2840, noKind, ThingDomain::Made}, // 02946348 camper
+    {3234, noKind, ThingDomain::Made}, // 02946753 campstool
+    {1397, noKind, ThingDomain::Made}, // 02946921 can
+    {3578, noKind, ThingDomain::Made}, // 02947212 canal
+    {2214, noKind, ThingDomain::Made}, // 02948072 candle
+    {2045, noKind, ThingDomain::Made}, // 02948557 candlestick
+    {3551, noKind, ThingDomain::Made}, // 02949202 cane
+    {857, noKind, ThingDomain::Made}, // 02950256 cannon
+    {3125, noKind, ThingDomain::Made}, // 02951358 canoe
+    {3038, noKind, ThingDomain::Made}, // 02951843 canopy
+    {1722, noKind, ThingDomain::Made}, // 02952109 canopy
+    {1793, noKind, ThingDomain::Made}, // 02952374 canteen
+    {977, noKind, ThingDomain::Made}, // 02953056 cantilever
+    {1722, noKind, ThingDomain::Made}, // 02953673 canvas
+    {2518, noKind, ThingDomain::Made}, // 02954068 canvas
+    {2015, noKind, ThingDomain::Made}, // 02954340 cap
+    {3424, noKind, ThingDomain::Made}, // 02954938 cap
+    {2774, noKind, ThingDomain::Made}, // 02955065 cap
+    {1657, noKind, ThingDomain::Made}, // 02955247 capacitor
+    {3188, noKind, ThingDomain::Made}, // 02955540 caparison
+    {1317, noKind, ThingDomain::Made}, // 02955767 cape
+    {3482, noKind, ThingDomain::Made}, // 02956069 capillary
+    {3623, noKind, ThingDomain::Made}, // 02957252 capstan
+    {1397, noKind, ThingDomain::Made}, // 02957755 capsule
+    {2447, noKind, ThingDomain::Made}, // 02958343 car
+    {3607, noKind, ThingDomain::Made}, // 02959942 car
+    {2875, noKind, ThingDomain::Made}, // 02961451 carbine
+    {6437, noKind, ThingDomain::Made}, // 02962545 card
+    {3307, noKind, ThingDomain::Made}, // 02963159 cardigan
+    {1583, noKind, ThingDomain::Made}, // 02963821 car_door
+    {2384, noKind, ThingDomain::Made}, // 02964389 cargo
+    {1685, noKind, ThingDomain::Made}, // 02964634 cargo_area
+    {3041, noKind, ThingDomain::Made}, // 02965300 cargo_ship
+    {2418, noKind, ThingDomain::Made}, // 02965783 car_mirror
+    {2558, noKind, ThingDomain::Made}, // 02967626 carpet_pad
+    {2067, noKind, ThingDomain::Made}, // 02968473 carriage
+    {2999, noKind, ThingDomain::Made}, // 02970100 carrier
+    {3548, noKind, ThingDomain::Made}, // 02970849 cart
+    {1083, noKind, ThingDomain::Made}, // 02971356 carton
+    {2426, noKind, ThingDomain::Made}, // 02972182 cartridge
+    {3287, noKind, ThingDomain::Made}, // 02973017 cartridge_holder
+    {2978, noKind, ThingDomain::Made}, // 02973558 carving
+    {3628, noKind, ThingDomain::Made}, // 02974219 car_window
+    {1397, noKind, ThingDomain::Made}, // 02974697 case
+    {984, noKind, ThingDomain::Made}, // 02975412 case
+    {1722, noKind, ThingDomain::Made}, // 02977330 cashmere
+    {1865, noKind, ThingDomain::Made}, // 02977936 casino
+    {1420, noKind, ThingDomain::Made}, // 02979662 cast
+    {1272, noKind, ThingDomain::Made}, // 02980625 castle
+    {1738, noKind, ThingDomain::Made}, // 02982599 catch
+    {1292, noKind, ThingDomain::Made}, // 02984061 cathedral
+    {1667, noKind, ThingDomain::Made}, // 02984699 cathode
+    {1877, noKind, ThingDomain::Made}, // 02985137 cathode-ray_tube
+    {3315, noKind, ThingDomain::Made}, // 02987492 cavalry_sword
+    {3505, noKind, ThingDomain::Made}, // 02990373 ceiling
+    {1906, noKind, ThingDomain::Made}, // 02990920 celestial_globe
+    {1657, noKind, ThingDomain::Made}, // 02991048 cell
+    {2897, noKind, ThingDomain::Made}, // 02991302 cell
+    {1372, noKind, ThingDomain::Made}, // 02991711 cell
+    {3238, noKind, ThingDomain::Made}, // 02991847 cellar
+    {1077, noKind, ThingDomain::Made}, // 02992211 cello
+    {2681, noKind, ThingDomain::Made}, // 02992368 cellophane
+    {2808, noKind, ThingDomain::Made}, // 02992529 cellular_telephone
+    {766, noKind, ThingDomain::Made}, // 02992795 cellulose_tape
+    {2376, noKind, ThingDomain::Made}, // 02993194 cenotaph
+    {3530, noKind, ThingDomain::Made}, // 02993368 censer
+    {1120, noKind, ThingDomain::Made}, // 02993546 center
+    {4728, noKind, ThingDomain::Made}, // 02994219 center_field
+    {3654, noKind, ThingDomain::Made}, // 02994858 central
+    {2030, noKind, ThingDomain::Made}, // 02995151 central_heating
+    {1670, 1997, ThingDomain::Made}, // 02995345 central_processing_unit
+    {827, noKind, ThingDomain::Made}, // 02995998 centrifuge
+    {811, noKind, ThingDomain::Made}, // 02996840 cephalosporin
+    {2122, noKind, ThingDomain::Made}, // 02997391 ceramic
+    {3508, noKind, ThingDomain::Made}, // 02997607 ceramic_ware
+    {1303, noKind, ThingDomain::Made}, // 02998563 cesspool
+    {3051, noKind, ThingDomain::Made}, // 03001115 chain_store
+    {2987, noKind, ThingDomain::Made}, // 03001627 chair
+    {1254, noKind, ThingDomain::Made}, // 03002210 chair_of_state
+    {1483, noKind, ThingDomain::Made}, // 03002948 chalice
+    {1685, noKind, ThingDomain::Made}, // 03003730 chamber
+    {2833, noKind, ThingDomain::Made}, // 03004275 chamberpot
+    {2589, noKind, ThingDomain::Made}, // 03006105 channel
+    {2673, noKind, ThingDomain::Made}, // 03007130 chapel
+    {2756, noKind, ThingDomain::Made}, // 03007591 character_printer
+    {1707, noKind, ThingDomain::Made}, // 03008275 charge
+    {1532, noKind, ThingDomain::Made}, // 03008976 charger
+    {1212, noKind, ThingDomain::Made}, // 03009111 chariot
     {4, noKind, ThingDomain::Made}, // 03009633 charm
-    {2297, noKind, ThingDomain::Made}, // 03009920 chart
-    {3511, noKind, ThingDomain::Made}, // 03011162 check
-    {1018, noKind, ThingDomain::Made}, // 03011521 checkerboard
-    {1693, noKind, ThingDomain::Made}, // 03012897 chemical_plant
-    {3507, noKind, ThingDomain::Made}, // 03013162 chemical_weapon
-    {1238, noKind, ThingDomain::Made}, // 03014317 chessboard
-    {2289, noKind, ThingDomain::Made}, // 03014440 chessman
-    {1060, noKind, ThingDomain::Made}, // 03014705 chest
-    {1820, noKind, ThingDomain::Made}, // 03015254 chest_of_drawers
-    {1700, noKind, ThingDomain::Made}, // 03016389 chicken_coop
-    {1699, noKind, ThingDomain::Made}, // 03016511 chicken_farm
-    {965, noKind, ThingDomain::Made}, // 03017070 child's_room
-    {1772, noKind, ThingDomain::Made}, // 03017428 chimney
-    {2664, noKind, ThingDomain::Made}, // 03018209 china
-    {1433, noKind, ThingDomain::Made}, // 03018493 chinaware
-    {2760, noKind, ThingDomain::Made}, // 03018971 Chinese_Wall
-    {2938, noKind, ThingDomain::Made}, // 03020034 chip
-    {1617, noKind, ThingDomain::Made}, // 03020692 chisel
-    {2933, noKind, ThingDomain::Made}, // 03021360 chloral_hydrate
-    {796, noKind, ThingDomain::Made}, // 03021858 chloramphenicol
-    {799, noKind, ThingDomain::Made}, // 03022634 chloroquine
-    {796, noKind, ThingDomain::Made}, // 03023415 chlortetracycline
-    {1017, noKind, ThingDomain::Made}, // 03025513 chopping_board
-    {3248, noKind, ThingDomain::Made}, // 03025755 chopstick
-    {3179, noKind, ThingDomain::Made}, // 03025886 chordophone
-    {2006, noKind, ThingDomain::Made}, // 03027250 chuck
-    {2617, noKind, ThingDomain::Made}, // 03028079 church
-    {1921, noKind, ThingDomain::Made}, // 03029603 chute
-    {2836, noKind, ThingDomain::Made}, // 03030035 cigar
-    {2836, noKind, ThingDomain::Made}, // 03030663 cigarette
-    {1118, noKind, ThingDomain::Made}, // 03030880 cigarette_butt
-    {2228, noKind, ThingDomain::Made}, // 03031422 cigar_lighter
-    {3300, noKind, ThingDomain::Made}, // 03032252 cinema
-    {2843, noKind, ThingDomain::Made}, // 03032811 circle
-    {1622, noKind, ThingDomain::Made}, // 03033362 circuit
-    {2698, noKind, ThingDomain::Made}, // 03033986 circuit_board
-    {1822, noKind, ThingDomain::Made}, // 03034244 circuit_breaker
-    {2800, 2661, ThingDomain::Made}, // 03035510 cistern
-    {3257, noKind, ThingDomain::Made}, // 03035715 cistern
-    {1929, noKind, ThingDomain::Made}, // 03036022 city_hall
-    {1295, noKind, ThingDomain::Made}, // 03036469 civilian_clothing
-    {2006, noKind, ThingDomain::Made}, // 03036866 clamp
-    {2580, noKind, ThingDomain::Made}, // 03037404 clapperboard
-    {3025, noKind, ThingDomain::Made}, // 03037709 clarinet
-    {1428, noKind, ThingDomain::Made}, // 03038595 classic
-    {2838, noKind, ThingDomain::Made}, // 03038685 classroom
-    {2064, noKind, ThingDomain::Made}, // 03039947 cleaning_implement
-    {6087, noKind, ThingDomain::Made}, // 03040587 cleansing_agent
-    {2148, noKind, ThingDomain::Made}, // 03041632 cleaver
-    {1703, noKind, ThingDomain::Made}, // 03043958 clip
-    {2497, noKind, ThingDomain::Made}, // 03045337 cloak
-    {3322, noKind, ThingDomain::Made}, // 03046257 clock
-    {2321, noKind, ThingDomain::Made}, // 03047171 clockwork
-    {1785, noKind, ThingDomain::Made}, // 03047690 clog
-    {1649, noKind, ThingDomain::Made}, // 03047799 cloisonne
-    {1373, noKind, ThingDomain::Made}, // 03049326 closed_loop
-    {2838, noKind, ThingDomain::Made}, // 03049457 closet
-    {2579, noKind, ThingDomain::Made}, // 03049695 closeup
-    {1418, noKind, ThingDomain::Made}, // 03050026 cloth_covering
-    {1418, 1362, ThingDomain::Made}, // 03051540 clothing
-    {2532, noKind, ThingDomain::Made}, // 03052628 cloud_chamber
-    {3153, noKind, ThingDomain::Made}, // 03053474 club
-    {1369, noKind, ThingDomain::Made}, // 03054098 club_drug
-    {1028, noKind, ThingDomain::Made}, // 03054605 cluster_bomb
-    {1410, noKind, ThingDomain::Made}, // 03054901 clutch
-    {2359, noKind, ThingDomain::Made}, // 03056368 coal_mine
-    {2497, noKind, ThingDomain::Made}, // 03057021 coat
-    {1418, noKind, ThingDomain::Made}, // 03058107 coating
-    {2508, 1303, ThingDomain::Made}, // 03058949 coat_of_paint
-    {1132, noKind, ThingDomain::Made}, // 03059366 coaxial_cable
-    {2547, noKind, ThingDomain::Made}, // 03059528 cobble
-    {3104, noKind, ThingDomain::Made}, // 03059685 cobweb
-    {1956, noKind, ThingDomain::Made}, // 03060294 cocaine
-    {1339, noKind, ThingDomain::Made}, // 03061505 cockpit
-    {3241, noKind, ThingDomain::Made}, // 03063968 coffee_table
-    {2516, noKind, ThingDomain::Made}, // 03064443 coffer
-    {1060, noKind, ThingDomain::Made}, // 03064758 coffin
-    {2770, noKind, ThingDomain::Made}, // 03065708 coil
-    {3371, noKind, ThingDomain::Made}, // 03066232 coil
-    {787, noKind, ThingDomain::Made}, // 03066965 colchicine
-    {1427, noKind, ThingDomain::Made}, // 03067339 cold_cream
-    {2540, 2587, ThingDomain::Made}, // 03067912 collage
-    {904, noKind, ThingDomain::Made}, // 03068181 collar
-    {1261, noKind, ThingDomain::Made}, // 03070059 collet
-    {737, noKind, ThingDomain::Made}, // 03070193 collider
-    {2567, noKind, ThingDomain::Made}, // 03071021 cologne
-    {1652, noKind, ThingDomain::Made}, // 03071288 colonoscope
-    {1747, noKind, ThingDomain::Made}, // 03071923 colors
-    {3287, noKind, ThingDomain::Made}, // 03072201 color_television
-    {3514, noKind, ThingDomain::Made}, // 03073384 colter
-    {3421, noKind, ThingDomain::Made}, // 03073832 Columbia_University
-    {3425, noKind, ThingDomain::Made}, // 03073977 column
-    {3184, noKind, ThingDomain::Made}, // 03074380 column
-    {3403, noKind, ThingDomain::Made}, // 03074574 column
-    {1498, noKind, ThingDomain::Made}, // 03074855 comb
-    {1979, noKind, ThingDomain::Made}, // 03076104 command_post
+    {2345, noKind, ThingDomain::Made}, // 03009920 chart
+    {3595, noKind, ThingDomain::Made}, // 03011162 check
+    {1040, noKind, ThingDomain::Made}, // 03011521 checkerboard
+    {1728, noKind, ThingDomain::Made}, // 03012897 chemical_plant
+    {3591, noKind, ThingDomain::Made}, // 03013162 chemical_weapon
+    {1268, noKind, ThingDomain::Made}, // 03014317 chessboard
+    {2337, noKind, ThingDomain::Made}, // 03014440 chessman
+    {1083, noKind, ThingDomain::Made}, // 03014705 chest
+    {1857, noKind, ThingDomain::Made}, // 03015254 chest_of_drawers
+    {1735, noKind, ThingDomain::Made}, // 03016389 chicken_coop
+    {1734, noKind, ThingDomain::Made}, // 03016511 chicken_farm
+    {986, noKind, ThingDomain::Made}, // 03017070 child's_room
+    {1809, noKind, ThingDomain::Made}, // 03017428 chimney
+    {2721, noKind, ThingDomain::Made}, // 03018209 china
+    {1467, noKind, ThingDomain::Made}, // 03018493 chinaware
+    {2817, noKind, ThingDomain::Made}, // 03018971 Chinese_Wall
+    {3001, noKind, ThingDomain::Made}, // 03020034 chip
+    {1652, noKind, ThingDomain::Made}, // 03020692 chisel
+    {2996, noKind, ThingDomain::Made}, // 03021360 chloral_hydrate
+    {811, noKind, ThingDomain::Made}, // 03021858 chloramphenicol
+    {814, noKind, ThingDomain::Made}, // 03022634 chloroquine
+    {811, noKind, ThingDomain::Made}, // 03023415 chlortetracycline
+    {1039, noKind, ThingDomain::Made}, // 03025513 chopping_board
+    {3325, noKind, ThingDomain::Made}, // 03025755 chopstick
+    {3254, noKind, ThingDomain::Made}, // 03025886 chordophone
+    {2046, noKind, ThingDomain::Made}, // 03027250 chuck
+    {2673, noKind, ThingDomain::Made}, // 03028079 church
+    {1959, noKind, ThingDomain::Made}, // 03029603 chute
+    {2895, noKind, ThingDomain::Made}, // 03030035 cigar
+    {2895, noKind, ThingDomain::Made}, // 03030663 cigarette
+    {1143, noKind, ThingDomain::Made}, // 03030880 cigarette_butt
+    {2270, noKind, ThingDomain::Made}, // 03031422 cigar_lighter
+    {3378, noKind, ThingDomain::Made}, // 03032252 cinema
+    {2902, noKind, ThingDomain::Made}, // 03032811 circle
+    {1657, noKind, ThingDomain::Made}, // 03033362 circuit
+    {2755, noKind, ThingDomain::Made}, // 03033986 circuit_board
+    {1859, noKind, ThingDomain::Made}, // 03034244 circuit_breaker
+    {2859, 2718, ThingDomain::Made}, // 03035510 cistern
+    {3334, noKind, ThingDomain::Made}, // 03035715 cistern
+    {1967, noKind, ThingDomain::Made}, // 03036022 city_hall
+    {1326, noKind, ThingDomain::Made}, // 03036469 civilian_clothing
+    {2046, noKind, ThingDomain::Made}, // 03036866 clamp
+    {2634, noKind, ThingDomain::Made}, // 03037404 clapperboard
+    {3091, noKind, ThingDomain::Made}, // 03037709 clarinet
+    {1461, noKind, ThingDomain::Made}, // 03038595 classic
+    {2897, noKind, ThingDomain::Made}, // 03038685 classroom
+    {2105, noKind, ThingDomain::Made}, // 03039947 cleaning_implement
+    {6251, noKind, ThingDomain::Made}, // 03040587 cleansing_agent
+    {2189, noKind, ThingDomain::Made}, // 03041632 cleaver
+    {1738, noKind, ThingDomain::Made}, // 03043958 clip
+    {3668, noKind, ThingDomain::Made}, // 03044418 clipboard
+    {2550, noKind, ThingDomain::Made}, // 03045337 cloak
+    {3400, noKind, ThingDomain::Made}, // 03046257 clock
+    {2370, noKind, ThingDomain::Made}, // 03047171 clockwork
+    {1822, noKind, ThingDomain::Made}, // 03047690 clog
+    {1684, noKind, ThingDomain::Made}, // 03047799 cloisonne
+    {1405, noKind, ThingDomain::Made}, // 03049326 closed_loop
+    {2897, noKind, ThingDomain::Made}, // 03049457 closet
+    {2633, noKind, ThingDomain::Made}, // 03049695 closeup
+    {1451, noKind, ThingDomain::Made}, // 03050026 cloth_covering
+    {1451, 1394, ThingDomain::Made}, // 03051540 clothing
+    {2585, noKind, ThingDomain::Made}, // 03052628 cloud_chamber
+    {3221, noKind, ThingDomain::Made}, // 03053474 club
+    {1401, noKind, ThingDomain::Made}, // 03054098 club_drug
+    {1050, noKind, ThingDomain::Made}, // 03054605 cluster_bomb
+    {1443, noKind, ThingDomain::Made}, // 03054901 clutch
+    {2408, noKind, ThingDomain::Made}, // 03056368 coal_mine
+    {2550, noKind, ThingDomain::Made}, // 03057021 coat
+    {1991, noKind, ThingDomain::Made}, // 03057920 coat_hanger
+    {1451, noKind, ThingDomain::Made}, // 03058107 coating
+    {2561, 1335, ThingDomain::Made}, // 03058949 coat_of_paint
+    {1157, noKind, ThingDomain::Made}, // 03059366 coaxial_cable
+    {2600, noKind, ThingDomain::Made}, // 03059528 cobble
+    {3171, noKind, ThingDomain::Made}, // 03059685 cobweb
+    {1996, noKind, ThingDomain::Made}, // 03060294 cocaine
+    {1371, noKind, ThingDomain::Made}, // 03061505 cockpit
+    {3318, noKind, ThingDomain::Made}, // 03063968 coffee_table
+    {2569, noKind, ThingDomain::Made}, // 03064443 coffer
+    {1083, noKind, ThingDomain::Made}, // 03064758 coffin
+    {2828, noKind, ThingDomain::Made}, // 03065708 coil
+    {3450, noKind, ThingDomain::Made}, // 03066232 coil
+    {802, noKind, ThingDomain::Made}, // 03066965 colchicine
+    {1460, noKind, ThingDomain::Made}, // 03067339 cold_cream
+    {2593, 2641, ThingDomain::Made}, // 03067912 collage
+    {921, noKind, ThingDomain::Made}, // 03068181 collar
+    {1291, noKind, ThingDomain::Made}, // 03070059 collet
+    {750, noKind, ThingDomain::Made}, // 03070193 collider
+    {2621, noKind, ThingDomain::Made}, // 03071021 cologne
+    {1687, noKind, ThingDomain::Made}, // 03071288 colonoscope
+    {1784, noKind, ThingDomain::Made}, // 03071923 colors
+    {3365, noKind, ThingDomain::Made}, // 03072201 color_television
+    {3598, noKind, ThingDomain::Made}, // 03073384 colter
+    {3502, noKind, ThingDomain::Made}, // 03073832 Columbia_University
+    {3506, noKind, ThingDomain::Made}, // 03073977 column
+    {3260, noKind, ThingDomain::Made}, // 03074380 column
+    {3482, noKind, ThingDomain::Made}, // 03074574 column
+    {1532, noKind, ThingDomain::Made}, // 03074855 comb
+    {2019, noKind, ThingDomain::Made}, // 03076104 command_post
     {18, noKind, ThingDomain::Made}, // 03076708 commodity
-    {2888, noKind, ThingDomain::Made}, // 03077741 communications_satellite
-    {1691, noKind, ThingDomain::Made}, // 03077958 communication_system
-    {3240, noKind, ThingDomain::Made}, // 03078287 communication_system
-    {1192, noKind, ThingDomain::Made}, // 03078995 compact
-    {1174, noKind, ThingDomain::Made}, // 03079136 compact
-    {2481, 2781, ThingDomain::Made}, // 03079230 compact_disk
-    {2838, noKind, ThingDomain::Made}, // 03079741 compartment
-    {5620, noKind, ThingDomain::Made}, // 03080309 compartment
-    {2422, noKind, ThingDomain::Made}, // 03080497 compass
-    {1562, noKind, ThingDomain::Made}, // 03080633 compass
-    {2531, noKind, ThingDomain::Made}, // 03081021 component
-    {1428, noKind, ThingDomain::Made}, // 03081660 composition
-    {2215, noKind, ThingDomain::Made}, // 03082127 compound_lever
-    {2318, noKind, ThingDomain::Made}, // 03082807 compressor
-    {2271, noKind, ThingDomain::Made}, // 03082979 computer
-    {1270, noKind, ThingDomain::Made}, // 03084420 computer_circuit
-    {2434, noKind, ThingDomain::Made}, // 03085333 computer_network
-    {2910, noKind, ThingDomain::Made}, // 03085602 computer_screen
-    {3240, noKind, ThingDomain::Made}, // 03085915 computer_system
-    {1146, noKind, ThingDomain::Made}, // 03086183 concentration_camp
-    {1367, noKind, ThingDomain::Made}, // 03088164 condom
-    {1498, noKind, ThingDomain::Made}, // 03088707 conductor
-    {2536, noKind, ThingDomain::Made}, // 03089014 conduit
+    {2949, noKind, ThingDomain::Made}, // 03077741 communications_satellite
+    {1726, noKind, ThingDomain::Made}, // 03077958 communication_system
+    {3317, noKind, ThingDomain::Made}, // 03078287 communication_system
+    {1220, noKind, ThingDomain::Made}, // 03078995 compact
+    {1201, noKind, ThingDomain::Made}, // 03079136 compact
+    {2533, 2839, ThingDomain::Made}, // 03079230 compact_disk
+    {2897, noKind, ThingDomain::Made}, // 03079741 compartment
+    {5776, noKind, ThingDomain::Made}, // 03080309 compartment
+    {2471, noKind, ThingDomain::Made}, // 03080497 compass
+    {1596, noKind, ThingDomain::Made}, // 03080633 compass
+    {2584, noKind, ThingDomain::Made}, // 03081021 component
+    {1461, noKind, ThingDomain::Made}, // 03081660 composition
+    {2257, noKind, ThingDomain::Made}, // 03082127 compound_lever
+    {2367, noKind, ThingDomain::Made}, // 03082807 compressor
+    {2316, noKind, ThingDomain::Made}, // 03082979 computer
+    {1300, noKind, ThingDomain::Made}, // 03084420 computer_circuit
+    {2485, noKind, ThingDomain::Made}, // 03085333 computer_network
+    {2972, noKind, ThingDomain::Made}, // 03085602 computer_screen
+    {3317, noKind, ThingDomain::Made}, // 03085915 computer_system
+    {1173, noKind, ThingDomain::Made}, // 03086183 concentration_camp
+    {1399, noKind, ThingDomain::Made}, // 03088164 condom
+    {1532, noKind, ThingDomain::Made}, // 03088707 conductor
+    {2589, noKind, ThingDomain::Made}, // 03089014 conduit
     {18, noKind, ThingDomain::Made}, // 03089348 cone
-    {2838, noKind, ThingDomain::Made}, // 03089879 conference_room
-    {3241, noKind, ThingDomain::Made}, // 03090000 conference_table
-    {2081, noKind, ThingDomain::Made}, // 03091374 connection
-    {2902, noKind, ThingDomain::Made}, // 03092314 conservatory
-    {1523, noKind, ThingDomain::Made}, // 03093427 consulate
-    {1332, noKind, ThingDomain::Made}, // 03093574 consumer_goods
-    {2123, noKind, ThingDomain::Made}, // 03093792 contact
-    {2213, noKind, ThingDomain::Made}, // 03094159 contact
-    {2081, noKind, ThingDomain::Made}, // 03094503 container
-    {1181, noKind, ThingDomain::Made}, // 03095699 container_ship
-    {1498, noKind, ThingDomain::Made}, // 03096593 contraceptive
-    {2321, noKind, ThingDomain::Made}, // 03096960 control
-    {1588, noKind, ThingDomain::Made}, // 03097890 controlled_substance
-    {1622, noKind, ThingDomain::Made}, // 03098140 control_panel
-    {2830, noKind, ThingDomain::Made}, // 03098515 control_rod
-    {2838, noKind, ThingDomain::Made}, // 03098688 control_room
-    {3240, noKind, ThingDomain::Made}, // 03098806 control_system
-    {3355, noKind, ThingDomain::Made}, // 03098959 control_tower
-    {2987, noKind, ThingDomain::Made}, // 03099274 convenience_store
-    {2792, noKind, ThingDomain::Made}, // 03099454 convent
-    {2213, noKind, ThingDomain::Made}, // 03099771 converging_lens
-    {1498, noKind, ThingDomain::Made}, // 03099945 converter
-    {2081, noKind, ThingDomain::Made}, // 03100490 conveyance
-    {977, noKind, ThingDomain::Made}, // 03100897 conveyer_belt
-    {1382, noKind, ThingDomain::Made}, // 03101156 cooker
-    {2146, noKind, ThingDomain::Made}, // 03101986 cooking_utensil
-    {2321, noKind, ThingDomain::Made}, // 03102859 cooling_system
-    {1383, noKind, ThingDomain::Made}, // 03103396 cooling_tower
-    {2359, noKind, ThingDomain::Made}, // 03104147 copper_mine
-    {2697, noKind, ThingDomain::Made}, // 03104413 copperplate
-    {2798, noKind, ThingDomain::Made}, // 03104594 copy
-    {2237, noKind, ThingDomain::Made}, // 03106110 cord
-    {1687, noKind, ThingDomain::Made}, // 03106722 cord
-    {1354, noKind, ThingDomain::Made}, // 03106898 cord
-    {2641, noKind, ThingDomain::Made}, // 03108853 cork
-    {3421, noKind, ThingDomain::Made}, // 03109350 Cornell_University
-    {2093, noKind, ThingDomain::Made}, // 03109486 corner
-    {1067, noKind, ThingDomain::Made}, // 03110669 cornet
-    {2556, noKind, ThingDomain::Made}, // 03111690 correctional_institution
-    {1498, noKind, ThingDomain::Made}, // 03111899 corrective
-    {2537, noKind, ThingDomain::Made}, // 03112099 corridor
-    {1796, noKind, ThingDomain::Made}, // 03112869 corset
-    {3482, noKind, ThingDomain::Made}, // 03113035 corvette
-    {3333, noKind, ThingDomain::Made}, // 03113152 cosmetic
-    {860, noKind, ThingDomain::Made}, // 03114041 costume
-    {1294, noKind, ThingDomain::Made}, // 03114379 cosy
-    {959, noKind, ThingDomain::Made}, // 03114504 cot
-    {1687, noKind, ThingDomain::Made}, // 03115180 cotton
-    {2271, noKind, ThingDomain::Made}, // 03115525 cotton_gin
-    {3299, noKind, ThingDomain::Made}, // 03115663 cotton_mill
-    {959, noKind, ThingDomain::Made}, // 03115762 couch
-    {1339, noKind, ThingDomain::Made}, // 03116008 couchette
-    {3241, noKind, ThingDomain::Made}, // 03116530 counter
-    {2318, noKind, ThingDomain::Made}, // 03119510 coupling
-    {1691, noKind, ThingDomain::Made}, // 03119790 course
-    {825, noKind, ThingDomain::Made}, // 03120198 court
-    {4576, noKind, ThingDomain::Made}, // 03120491 court
-    {2838, noKind, ThingDomain::Made}, // 03120778 court
-    {2718, noKind, ThingDomain::Made}, // 03121897 coverall
-    {1076, noKind, ThingDomain::Made}, // 03122073 covered_bridge
-    {3466, noKind, ThingDomain::Made}, // 03122295 covered_wagon
+    {2897, noKind, ThingDomain::Made}, // 03089879 conference_room
+    {3318, noKind, ThingDomain::Made}, // 03090000 conference_table
+    {2122, noKind, ThingDomain::Made}, // 03091374 connection
+    {2963, noKind, ThingDomain::Made}, // 03092314 conservatory
+    {1557, noKind, ThingDomain::Made}, // 03093427 consulate
+    {1364, noKind, ThingDomain::Made}, // 03093574 consumer_goods
+    {2164, noKind, ThingDomain::Made}, // 03093792 contact
+    {2255, noKind, ThingDomain::Made}, // 03094159 contact
+    {2122, noKind, ThingDomain::Made}, // 03094503 container
+    {1209, noKind, ThingDomain::Made}, // 03095699 container_ship
+    {1532, noKind, ThingDomain::Made}, // 03096593 contraceptive
+    {2370, noKind, ThingDomain::Made}, // 03096960 control
+    {1622, noKind, ThingDomain::Made}, // 03097890 controlled_substance
+    {1657, noKind, ThingDomain::Made}, // 03098140 control_panel
+    {2889, noKind, ThingDomain::Made}, // 03098515 control_rod
+    {2897, noKind, ThingDomain::Made}, // 03098688 control_room
+    {3317, noKind, ThingDomain::Made}, // 03098806 control_system
+    {3434, noKind, ThingDomain::Made}, // 03098959 control_tower
+    {3051, noKind, ThingDomain::Made}, // 03099274 convenience_store
+    {2851, noKind, ThingDomain::Made}, // 03099454 convent
+    {2255, noKind, ThingDomain::Made}, // 03099771 converging_lens
+    {1532, noKind, ThingDomain::Made}, // 03099945 converter
+    {2122, noKind, ThingDomain::Made}, // 03100490 conveyance
+    {998, noKind, ThingDomain::Made}, // 03100897 conveyer_belt
+    {1414, noKind, ThingDomain::Made}, // 03101156 cooker
+    {2187, noKind, ThingDomain::Made}, // 03101986 cooking_utensil
+    {2370, noKind, ThingDomain::Made}, // 03102859 cooling_system
+    {1415, noKind, ThingDomain::Made}, // 03103396 cooling_tower
+    {2408, noKind, ThingDomain::Made}, // 03104147 copper_mine
+    {2754, noKind, ThingDomain::Made}, // 03104413 copperplate
+    {3508, noKind, ThingDomain::Made}, // 03104512 copperware
+    {2857, noKind, ThingDomain::Made}, // 03104594 copy
+    {2280, noKind, ThingDomain::Made}, // 03106110 cord
+    {1722, noKind, ThingDomain::Made}, // 03106722 cord
+    {1386, noKind, ThingDomain::Made}, // 03106898 cord
+    {2697, noKind, ThingDomain::Made}, // 03108853 cork
+    {3502, noKind, ThingDomain::Made}, // 03109350 Cornell_University
+    {2134, noKind, ThingDomain::Made}, // 03109486 corner
+    {1091, noKind, ThingDomain::Made}, // 03110669 cornet
+    {2609, noKind, ThingDomain::Made}, // 03111690 correctional_institution
+    {1532, noKind, ThingDomain::Made}, // 03111899 corrective
+    {2590, noKind, ThingDomain::Made}, // 03112099 corridor
+    {1833, noKind, ThingDomain::Made}, // 03112869 corset
+    {3564, noKind, ThingDomain::Made}, // 03113035 corvette
+    {3411, noKind, ThingDomain::Made}, // 03113152 cosmetic
+    {876, noKind, ThingDomain::Made}, // 03114041 costume
+    {1325, noKind, ThingDomain::Made}, // 03114379 cosy
+    {979, noKind, ThingDomain::Made}, // 03114504 cot
+    {1722, noKind, ThingDomain::Made}, // 03115180 cotton
+    {2316, noKind, ThingDomain::Made}, // 03115525 cotton_gin
+    {3377, noKind, ThingDomain::Made}, // 03115663 cotton_mill
+    {979, noKind, ThingDomain::Made}, // 03115762 couch
+    {1371, noKind, ThingDomain::Made}, // 03116008 couchette
+    {3318, noKind, ThingDomain::Made}, // 03116530 counter
+    {2367, noKind, ThingDomain::Made}, // 03119510 coupling
+    {1726, noKind, ThingDomain::Made}, // 03119790 course
+    {840, noKind, ThingDomain::Made}, // 03120198 court
+    {4707, noKind, ThingDomain::Made}, // 03120491 court
+    {2897, noKind, ThingDomain::Made}, // 03120778 court
+    {2775, noKind, ThingDomain::Made}, // 03121897 coverall
+    {1100, noKind, ThingDomain::Made}, // 03122073 covered_bridge
+    {3548, noKind, ThingDomain::Made}, // 03122295 covered_wagon
     {18, noKind, ThingDomain::Made}, // 03122748 covering
-    {2012, noKind, ThingDomain::Made}, // 03124474 cowl
-    {2555, noKind, ThingDomain::Made}, // 03124590 cow_pen
-    {1308, noKind, ThingDomain::Made}, // 03125184 crack
-    {3441, noKind, ThingDomain::Made}, // 03125870 craft
-    {1948, noKind, ThingDomain::Made}, // 03127024 crank
-    {1423, noKind, ThingDomain::Made}, // 03127302 crank_handle
-    {2844, noKind, ThingDomain::Made}, // 03127408 crankshaft
-    {3581, noKind, ThingDomain::Made}, // 03128248 crayon
-    {3333, noKind, ThingDomain::Made}, // 03128519 cream
+    {2053, noKind, ThingDomain::Made}, // 03124474 cowl
+    {2608, noKind, ThingDomain::Made}, // 03124590 cow_pen
+    {1340, noKind, ThingDomain::Made}, // 03125184 crack
+    {3522, noKind, ThingDomain::Made}, // 03125870 craft
+    {1987, noKind, ThingDomain::Made}, // 03127024 crank
+    {1456, noKind, ThingDomain::Made}, // 03127302 crank_handle
+    {2903, noKind, ThingDomain::Made}, // 03127408 crankshaft
+    {3670, noKind, ThingDomain::Made}, // 03128248 crayon
+    {3411, noKind, ThingDomain::Made}, // 03128519 cream
     {18, noKind, ThingDomain::Made}, // 03129123 creation
-    {2383, noKind, ThingDomain::Made}, // 03130233 crematory
-    {5620, noKind, ThingDomain::Made}, // 03130340 crenel
-    {1703, noKind, ThingDomain::Made}, // 03132438 cringle
-    {2426, noKind, ThingDomain::Made}, // 03133050 crochet_needle
-    {3248, noKind, ThingDomain::Made}, // 03133538 crockery
-    {1644, noKind, ThingDomain::Made}, // 03135152 Cross
-    {1051, noKind, ThingDomain::Made}, // 03136369 crossbow
-    {1062, noKind, ThingDomain::Made}, // 03137579 crosspiece
-    {2215, noKind, ThingDomain::Made}, // 03138344 crowbar
-    {3449, noKind, ThingDomain::Made}, // 03140126 crucible
-    {759, 1028, ThingDomain::Made}, // 03140771 cruise_missile
-    {3482, noKind, ThingDomain::Made}, // 03140900 cruiser
-    {1174, noKind, ThingDomain::Made}, // 03141065 cruiser
-    {2243, noKind, ThingDomain::Made}, // 03141327 cruise_ship
-    {3123, noKind, ThingDomain::Made}, // 03141823 crutch
-    {5616, noKind, ThingDomain::Made}, // 03143131 crystal_ball
-    {1007, noKind, ThingDomain::Made}, // 03144592 cube
-    {2187, noKind, ThingDomain::Made}, // 03145843 cuff
-    {2536, noKind, ThingDomain::Made}, // 03146449 cul
-    {1563, noKind, ThingDomain::Made}, // 03147280 culvert
-    {1433, 1365, ThingDomain::Made}, // 03147509 cup
-    {3165, noKind, ThingDomain::Made}, // 03148324 cupboard
-    {1615, noKind, ThingDomain::Made}, // 03148920 curb
-    {3222, noKind, ThingDomain::Made}, // 03149810 curette
+    {2432, noKind, ThingDomain::Made}, // 03130233 crematory
+    {5776, noKind, ThingDomain::Made}, // 03130340 crenel
+    {2474, noKind, ThingDomain::Made}, // 03131431 crew_neck
+    {1738, noKind, ThingDomain::Made}, // 03132438 cringle
+    {2477, noKind, ThingDomain::Made}, // 03133050 crochet_needle
+    {3325, noKind, ThingDomain::Made}, // 03133538 crockery
+    {1679, noKind, ThingDomain::Made}, // 03135152 Cross
+    {1074, noKind, ThingDomain::Made}, // 03136369 crossbow
+    {1086, noKind, ThingDomain::Made}, // 03137579 crosspiece
+    {2257, noKind, ThingDomain::Made}, // 03138344 crowbar
+    {3530, noKind, ThingDomain::Made}, // 03140126 crucible
+    {773, 1050, ThingDomain::Made}, // 03140771 cruise_missile
+    {3564, noKind, ThingDomain::Made}, // 03140900 cruiser
+    {1201, noKind, ThingDomain::Made}, // 03141065 cruiser
+    {2286, noKind, ThingDomain::Made}, // 03141327 cruise_ship
+    {3190, noKind, ThingDomain::Made}, // 03141823 crutch
+    {5772, noKind, ThingDomain::Made}, // 03143131 crystal_ball
+    {1029, noKind, ThingDomain::Made}, // 03144592 cube
+    {2229, noKind, ThingDomain::Made}, // 03145843 cuff
+    {2589, noKind, ThingDomain::Made}, // 03146449 cul
+    {1597, noKind, ThingDomain::Made}, // 03147280 culvert
+    {1467, 1397, ThingDomain::Made}, // 03147509 cup
+    {3238, noKind, ThingDomain::Made}, // 03148324 cupboard
+    {1650, noKind, ThingDomain::Made}, // 03148920 curb
+    {3298, noKind, ThingDomain::Made}, // 03149810 curette
     {4, noKind, ThingDomain::Made}, // 03149951 curio
-    {2069, noKind, ThingDomain::Made}, // 03150795 cursor
-    {1004, 1818, ThingDomain::Made}, // 03151077 curtain
-    {2506, noKind, ThingDomain::Made}, // 03151500 cushion
-    {3248, noKind, ThingDomain::Made}, // 03153375 cutlery
-    {1459, noKind, ThingDomain::Made}, // 03154073 cutter
-    {3341, noKind, ThingDomain::Made}, // 03154446 cutting_implement
-    {2654, noKind, ThingDomain::Made}, // 03158414 Dacron
-    {2149, noKind, ThingDomain::Made}, // 03158885 dagger
-    {2629, noKind, ThingDomain::Made}, // 03159640 dais
-    {922, noKind, ThingDomain::Made}, // 03160309 dam
-    {1498, noKind, ThingDomain::Made}, // 03161450 damper
-    {1765, noKind, ThingDomain::Made}, // 03162080 dance_floor
-    {2838, noKind, ThingDomain::Made}, // 03162460 darkroom
-    {1370, noKind, ThingDomain::Made}, // 03163222 dashboard
-    {2568, noKind, ThingDomain::Made}, // 03163973 data_input_device
-    {3240, noKind, ThingDomain::Made}, // 03164344 data_system
-    {1488, 6418, ThingDomain::Made}, // 03167464 decal
-    {2629, noKind, ThingDomain::Made}, // 03167666 deck
-    {1779, noKind, ThingDomain::Made}, // 03168217 deck_chair
-    {2271, noKind, ThingDomain::Made}, // 03169063 decoder
+    {2110, noKind, ThingDomain::Made}, // 03150795 cursor
+    {1026, 1855, ThingDomain::Made}, // 03151077 curtain
+    {2559, noKind, ThingDomain::Made}, // 03151500 cushion
+    {3325, noKind, ThingDomain::Made}, // 03153375 cutlery
+    {1493, noKind, ThingDomain::Made}, // 03154073 cutter
+    {3419, noKind, ThingDomain::Made}, // 03154446 cutting_implement
+    {2711, noKind, ThingDomain::Made}, // 03158414 Dacron
+    {2190, noKind, ThingDomain::Made}, // 03158885 dagger
+    {2685, noKind, ThingDomain::Made}, // 03159640 dais
+    {940, noKind, ThingDomain::Made}, // 03160309 dam
+    {1532, noKind, ThingDomain::Made}, // 03161450 damper
+    {1802, noKind, ThingDomain::Made}, // 03162080 dance_floor
+    {2897, noKind, ThingDomain::Made}, // 03162460 darkroom
+    {1402, noKind, ThingDomain::Made}, // 03163222 dashboard
+    {2622, noKind, ThingDomain::Made}, // 03163973 data_input_device
+    {3317, noKind, ThingDomain::Made}, // 03164344 data_system
+    {1522, 6591, ThingDomain::Made}, // 03167464 decal
+    {2685, noKind, ThingDomain::Made}, // 03167666 deck
+    {1816, noKind, ThingDomain::Made}, // 03168217 deck_chair
+    {2316, noKind, ThingDomain::Made}, // 03169063 decoder
     {18, noKind, ThingDomain::Made}, // 03169390 decoration
-    {841, noKind, ThingDomain::Made}, // 03170292 decoupage
-    {1629, noKind, ThingDomain::Made}, // 03170635 deep-freeze
-    {3184, noKind, ThingDomain::Made}, // 03171356 defensive_structure
-    {2987, noKind, ThingDomain::Made}, // 03173387 delicatessen
-    {1569, noKind, ThingDomain::Made}, // 03173524 delineation
-    {1498, noKind, ThingDomain::Made}, // 03175604 dental_appliance
-    {3309, noKind, ThingDomain::Made}, // 03175843 dental_floss
-    {1283, noKind, ThingDomain::Made}, // 03176084 dentifrice
-    {1480, noKind, ThingDomain::Made}, // 03176386 denture
-    {2334, noKind, ThingDomain::Made}, // 03176763 department_store
-    {1847, noKind, ThingDomain::Made}, // 03176970 departure_gate
-    {1691, noKind, ThingDomain::Made}, // 03177349 depository
-    {1028, noKind, ThingDomain::Made}, // 03177856 depth_charge
-    {1474, noKind, ThingDomain::Made}, // 03178782 design
-    {3241, noKind, ThingDomain::Made}, // 03179701 desk
-    {2571, noKind, ThingDomain::Made}, // 03180011 desktop_computer
-    {3482, noKind, ThingDomain::Made}, // 03180504 destroyer
-    {1498, noKind, ThingDomain::Made}, // 03180969 detector
-    {1283, noKind, ThingDomain::Made}, // 03181899 detergent
-    {1674, noKind, ThingDomain::Made}, // 03182232 detonator
-    {2822, noKind, ThingDomain::Made}, // 03182506 detour
-    {2634, noKind, ThingDomain::Made}, // 03182795 deuce
-    {2580, noKind, ThingDomain::Made}, // 03182912 developer
-    {2081, noKind, ThingDomain::Made}, // 03183080 device
-    {1488, noKind, ThingDomain::Made}, // 03185746 device
-    {1569, noKind, ThingDomain::Made}, // 03186399 diagram
-    {1368, noKind, ThingDomain::Made}, // 03187153 dial
-    {3544, noKind, ThingDomain::Made}, // 03187268 dialog_box
-    {1837, noKind, ThingDomain::Made}, // 03188531 diaper
-    {2118, noKind, ThingDomain::Made}, // 03189707 diary
-    {1445, noKind, ThingDomain::Made}, // 03191029 die
-    {2091, noKind, ThingDomain::Made}, // 03193107 diesel
-    {2480, noKind, ThingDomain::Made}, // 03194538 diffraction_grating
-    {2251, noKind, ThingDomain::Made}, // 03195485 diggings
-    {861, noKind, ThingDomain::Made}, // 03195959 digital_audiotape
-    {1142, noKind, ThingDomain::Made}, // 03196062 digital_camera
-    {1347, noKind, ThingDomain::Made}, // 03196324 digital_computer
-    {1535, noKind, ThingDomain::Made}, // 03196598 digital_display
-    {3486, noKind, ThingDomain::Made}, // 03197337 digital_watch
-    {1588, noKind, ThingDomain::Made}, // 03198383 dilator
-    {2805, noKind, ThingDomain::Made}, // 03199647 diner
-    {3058, noKind, ThingDomain::Made}, // 03199901 dinghy
-    {2538, noKind, ThingDomain::Made}, // 03200357 dining_car
-    {2838, noKind, ThingDomain::Made}, // 03200701 dining_room
-    {3242, noKind, ThingDomain::Made}, // 03201208 dining_table
-    {1887, 1791, ThingDomain::Made}, // 03201638 dinner_dress
-    {2944, noKind, ThingDomain::Made}, // 03202246 dinner_service
-    {3404, noKind, ThingDomain::Made}, // 03202940 diode
-    {1884, noKind, ThingDomain::Made}, // 03203806 diplomatic_building
-    {903, noKind, ThingDomain::Made}, // 03206282 disco
-    {1531, 3111, ThingDomain::Made}, // 03206602 discus
-    {860, noKind, ThingDomain::Made}, // 03206718 disguise
-    {1433, 1365, ThingDomain::Made}, // 03206908 dish
-    {3354, noKind, ThingDomain::Made}, // 03207835 dishtowel
-    {1493, noKind, ThingDomain::Made}, // 03208062 dishwasher_detergent
-    {5914, noKind, ThingDomain::Made}, // 03208229 disinfectant
-    {2628, 1269, ThingDomain::Made}, // 03208556 disk
-    {1584, noKind, ThingDomain::Made}, // 03209666 disk_drive
-    {2277, noKind, ThingDomain::Made}, // 03209910 diskette
-    {1365, noKind, ThingDomain::Made}, // 03210683 dispenser
-    {1634, noKind, ThingDomain::Made}, // 03211117 display
-    {3542, noKind, ThingDomain::Made}, // 03211789 display_window
-    {2621, noKind, ThingDomain::Made}, // 03212811 distillery
-    {1666, noKind, ThingDomain::Made}, // 03214253 ditch
-    {1588, noKind, ThingDomain::Made}, // 03214670 diuretic_drug
-    {2213, noKind, ThingDomain::Made}, // 03215337 diverging_lens
-    {2718, noKind, ThingDomain::Made}, // 03216402 diving_suit
-    {1449, noKind, ThingDomain::Made}, // 03216710 Dixie_cup
-    {1650, noKind, ThingDomain::Made}, // 03217191 dock
-    {2798, noKind, ThingDomain::Made}, // 03217458 document
-    {3189, noKind, ThingDomain::Made}, // 03218545 doodad
-    {2635, noKind, ThingDomain::Made}, // 03219135 doll
-    {2837, noKind, ThingDomain::Made}, // 03220513 dome
-    {1007, noKind, ThingDomain::Made}, // 03220802 domino
-    {2405, noKind, ThingDomain::Made}, // 03221720 door
-    {2734, noKind, ThingDomain::Made}, // 03222516 doorbell
-    {1804, noKind, ThingDomain::Made}, // 03222722 doorframe
-    {2106, noKind, ThingDomain::Made}, // 03222857 doorjamb
-    {2258, noKind, ThingDomain::Made}, // 03223162 doorlock
-    {2416, noKind, ThingDomain::Made}, // 03223553 doorplate
-    {3019, noKind, ThingDomain::Made}, // 03223686 doorsill
-    {1658, noKind, ThingDomain::Made}, // 03224032 doorway
-    {2251, 1096, ThingDomain::Made}, // 03224893 dormitory
-    {2324, noKind, ThingDomain::Made}, // 03225238 dose
-    {959, noKind, ThingDomain::Made}, // 03225988 double_bed
-    {958, noKind, ThingDomain::Made}, // 03228016 double-reed_instrument
-    {3032, noKind, ThingDomain::Made}, // 03230785 draft
-    {2080, noKind, ThingDomain::Made}, // 03231160 drafting_instrument
-    {2604, noKind, ThingDomain::Made}, // 03231912 drain
-    {3240, noKind, ThingDomain::Made}, // 03232417 drainage_system
+    {856, noKind, ThingDomain::Made}, // 03170292 decoupage
+    {1664, noKind, ThingDomain::Made}, // 03170635 deep-freeze
+    {3260, noKind, ThingDomain::Made}, // 03171356 defensive_structure
+    {3051, noKind, ThingDomain::Made}, // 03173387 delicatessen
+    {1603, noKind, ThingDomain::Made}, // 03173524 delineation
+    {1532, noKind, ThingDomain::Made}, // 03175604 dental_appliance
+    {3387, noKind, ThingDomain::Made}, // 03175843 dental_floss
+    {1313, noKind, ThingDomain::Made}, // 03176084 dentifrice
+    {1514, noKind, ThingDomain::Made}, // 03176386 denture
+    {2383, noKind, ThingDomain::Made}, // 03176763 department_store
+    {1884, noKind, ThingDomain::Made}, // 03176970 departure_gate
+    {1726, noKind, ThingDomain::Made}, // 03177349 depository
+    {1050, noKind, ThingDomain::Made}, // 03177856 depth_charge
+    {1508, noKind, ThingDomain::Made}, // 03178782 design
+    {3318, noKind, ThingDomain::Made}, // 03179701 desk
+    {2625, noKind, ThingDomain::Made}, // 03180011 desktop_computer
+    {3564, noKind, ThingDomain::Made}, // 03180504 destroyer
+    {1532, noKind, ThingDomain::Made}, // 03180969 detector
+    {1313, noKind, ThingDomain::Made}, // 03181899 detergent
+    {1709, noKind, ThingDomain::Made}, // 03182232 detonator
+    {2881, noKind, ThingDomain::Made}, // 03182506 detour
+    {2690, noKind, ThingDomain::Made}, // 03182795 deuce
+    {2634, noKind, ThingDomain::Made}, // 03182912 developer
+    {2122, noKind, ThingDomain::Made}, // 03183080 device
+    {1522, noKind, ThingDomain::Made}, // 03185746 device
+    {1603, noKind, ThingDomain::Made}, // 03186399 diagram
+    {1400, noKind, ThingDomain::Made}, // 03187153 dial
+    {3629, noKind, ThingDomain::Made}, // 03187268 dialog_box
+    {1874, noKind, ThingDomain::Made}, // 03188531 diaper
+    {2159, noKind, ThingDomain::Made}, // 03189707 diary
+    {1479, noKind, ThingDomain::Made}, // 03191029 die
+    {2132, noKind, ThingDomain::Made}, // 03193107 diesel
+    {2532, noKind, ThingDomain::Made}, // 03194538 diffraction_grating
+    {2294, noKind, ThingDomain::Made}, // 03195485 diggings
+    {877, noKind, ThingDomain::Made}, // 03195959 digital_audiotape
+    {1169, noKind, ThingDomain::Made}, // 03196062 digital_camera
+    {1379, noKind, ThingDomain::Made}, // 03196324 digital_computer
+    {1569, noKind, ThingDomain::Made}, // 03196598 digital_display
+    {3569, noKind, ThingDomain::Made}, // 03197337 digital_watch
+    {1622, noKind, ThingDomain::Made}, // 03198383 dilator
+    {2864, noKind, ThingDomain::Made}, // 03199647 diner
+    {3125, noKind, ThingDomain::Made}, // 03199901 dinghy
+    {2591, noKind, ThingDomain::Made}, // 03200357 dining_car
+    {2897, noKind, ThingDomain::Made}, // 03200701 dining_room
+    {3319, noKind, ThingDomain::Made}, // 03201208 dining_table
+    {1925, 1828, ThingDomain::Made}, // 03201638 dinner_dress
+    {3008, noKind, ThingDomain::Made}, // 03202246 dinner_service
+    {3483, noKind, ThingDomain::Made}, // 03202940 diode
+    {1922, noKind, ThingDomain::Made}, // 03203806 diplomatic_building
+    {920, noKind, ThingDomain::Made}, // 03206282 disco
+    {1565, 3178, ThingDomain::Made}, // 03206602 discus
+    {876, noKind, ThingDomain::Made}, // 03206718 disguise
+    {1467, 1397, ThingDomain::Made}, // 03206908 dish
+    {3433, noKind, ThingDomain::Made}, // 03207835 dishtowel
+    {1527, noKind, ThingDomain::Made}, // 03208062 dishwasher_detergent
+    {6075, noKind, ThingDomain::Made}, // 03208229 disinfectant
+    {2684, 1299, ThingDomain::Made}, // 03208556 disk
+    {1618, noKind, ThingDomain::Made}, // 03209666 disk_drive
+    {2324, noKind, ThingDomain::Made}, // 03209910 diskette
+    {1397, noKind, ThingDomain::Made}, // 03210683 dispenser
+    {1669, noKind, ThingDomain::Made}, // 03211117 display
+    {3627, noKind, ThingDomain::Made}, // 03211789 display_window
+    {2677, noKind, ThingDomain::Made}, // 03212811 distillery
+    {1701, noKind, ThingDomain::Made}, // 03214253 ditch
+    {1622, noKind, ThingDomain::Made}, // 03214670 diuretic_drug
+    {2255, noKind, ThingDomain::Made}, // 03215337 diverging_lens
+    {2775, noKind, ThingDomain::Made}, // 03216402 diving_suit
+    {1483, noKind, ThingDomain::Made}, // 03216710 Dixie_cup
+    {1685, noKind, ThingDomain::Made}, // 03217191 dock
+    {2857, noKind, ThingDomain::Made}, // 03217458 document
+    {3265, noKind, ThingDomain::Made}, // 03218545 doodad
+    {2691, noKind, ThingDomain::Made}, // 03219135 doll
+    {2896, noKind, ThingDomain::Made}, // 03220513 dome
+    {1029, noKind, ThingDomain::Made}, // 03220802 domino
+    {2454, noKind, ThingDomain::Made}, // 03221720 door
+    {2791, noKind, ThingDomain::Made}, // 03222516 doorbell
+    {1841, noKind, ThingDomain::Made}, // 03222722 doorframe
+    {2147, noKind, ThingDomain::Made}, // 03222857 doorjamb
+    {2301, noKind, ThingDomain::Made}, // 03223162 doorlock
+    {2465, noKind, ThingDomain::Made}, // 03223553 doorplate
+    {3084, noKind, ThingDomain::Made}, // 03223686 doorsill
+    {1693, noKind, ThingDomain::Made}, // 03224032 doorway
+    {2294, 1120, ThingDomain::Made}, // 03224893 dormitory
+    {2373, noKind, ThingDomain::Made}, // 03225238 dose
+    {979, noKind, ThingDomain::Made}, // 03225988 double_bed
+    {978, noKind, ThingDomain::Made}, // 03228016 double-reed_instrument
+    {3098, noKind, ThingDomain::Made}, // 03230785 draft
+    {2121, noKind, ThingDomain::Made}, // 03231160 drafting_instrument
+    {2659, noKind, ThingDomain::Made}, // 03231912 drain
+    {3317, noKind, ThingDomain::Made}, // 03232417 drainage_system
     {4, noKind, ThingDomain::Made}, // 03233423 draw
-    {1076, noKind, ThingDomain::Made}, // 03233744 drawbridge
-    {1365, 3165, ThingDomain::Made}, // 03233905 drawer
-    {3417, noKind, ThingDomain::Made}, // 03234164 drawers
-    {2798, noKind, ThingDomain::Made}, // 03234306 drawing
-    {1706, noKind, ThingDomain::Made}, // 03234795 drawing_card
-    {916, noKind, ThingDomain::Made}, // 03236423 dredger
-    {3554, noKind, ThingDomain::Made}, // 03236735 dress
-    {1968, 2331, ThingDomain::Made}, // 03237416 dress_hat
-    {1294, noKind, ThingDomain::Made}, // 03237639 dressing
-    {2838, noKind, ThingDomain::Made}, // 03238131 dressing_room
-    {3241, noKind, ThingDomain::Made}, // 03238586 dressing_table
-    {1791, noKind, ThingDomain::Made}, // 03239054 dress_suit
-    {3341, noKind, ThingDomain::Made}, // 03239726 drill
-    {2684, noKind, ThingDomain::Made}, // 03240140 electric_drill
-    {996, noKind, ThingDomain::Made}, // 03240327 drilling_bit
-    {2275, noKind, ThingDomain::Made}, // 03240892 drill_press
-    {3449, noKind, ThingDomain::Made}, // 03241496 drinking_vessel
-    {2321, noKind, ThingDomain::Made}, // 03242995 drive
-    {1498, noKind, ThingDomain::Made}, // 03243218 drive
-    {2844, noKind, ThingDomain::Made}, // 03244231 driveshaft
-    {1486, noKind, ThingDomain::Made}, // 03246052 drop
-    {2608, noKind, ThingDomain::Made}, // 03247083 dropper
-    {5914, noKind, ThingDomain::Made}, // 03247620 drug
-    {1588, noKind, ThingDomain::Made}, // 03248958 drug_of_abuse
-    {2987, noKind, ThingDomain::Made}, // 03249342 drugstore
-    {2565, noKind, ThingDomain::Made}, // 03249569 drum
-    {2689, noKind, ThingDomain::Made}, // 03250588 drum_sander
-    {2210, noKind, ThingDomain::Made}, // 03251280 dry_cell
-    {815, noKind, ThingDomain::Made}, // 03251766 dryer
-    {1332, noKind, ThingDomain::Made}, // 03252064 drygoods
-    {3081, noKind, ThingDomain::Made}, // 03252959 dubbing
-    {1355, noKind, ThingDomain::Made}, // 03253398 duct
-    {3179, noKind, ThingDomain::Made}, // 03254862 dulcimer
-    {3517, noKind, ThingDomain::Made}, // 03255030 dumbbell
-    {1099, noKind, ThingDomain::Made}, // 03255488 dumdum
-    {1968, noKind, ThingDomain::Made}, // 03256631 dunce_cap
-    {1387, noKind, ThingDomain::Made}, // 03257343 duplicate
-    {812, noKind, ThingDomain::Made}, // 03257586 duplicator
-    {1362, noKind, ThingDomain::Made}, // 03257877 durables
-    {1415, noKind, ThingDomain::Made}, // 03258730 duster
-    {2775, noKind, ThingDomain::Made}, // 03259009 dustpan
-    {2044, noKind, ThingDomain::Made}, // 03259505 dwelling
-    {1858, noKind, ThingDomain::Made}, // 03260504 dynamo
-    {1631, noKind, ThingDomain::Made}, // 03261776 earphone
-    {1609, noKind, ThingDomain::Made}, // 03262248 earplug
-    {2114, noKind, ThingDomain::Made}, // 03262349 earring
-    {3388, noKind, ThingDomain::Made}, // 03262809 easel
-    {2498, noKind, ThingDomain::Made}, // 03263076 eaves
-    {1507, noKind, ThingDomain::Made}, // 03263474 echelon
-    {3005, noKind, ThingDomain::Made}, // 03264136 edge
-    {4580, noKind, ThingDomain::Made}, // 03264542 edge
-    {1458, noKind, ThingDomain::Made}, // 03265032 edge_tool
-    {2798, noKind, ThingDomain::Made}, // 03265874 effigy
-    {3355, noKind, ThingDomain::Made}, // 03266906 Eiffel_Tower
-    {1498, noKind, ThingDomain::Made}, // 03267972 elastic_device
-    {1174, noKind, ThingDomain::Made}, // 03268790 electric
-    {1498, noKind, ThingDomain::Made}, // 03269401 electrical_device
-    {971, noKind, ThingDomain::Made}, // 03270695 electric_bell
-    {1001, noKind, ThingDomain::Made}, // 03270854 electric_blanket
-    {1697, noKind, ThingDomain::Made}, // 03271574 electric_fan
-    {2173, noKind, ThingDomain::Made}, // 03272383 electric_lamp
-    {2394, noKind, ThingDomain::Made}, // 03273061 electric_motor
-    {1636, noKind, ThingDomain::Made}, // 03273551 electric_organ
-    {2787, noKind, ThingDomain::Made}, // 03273913 electric_refrigerator
-    {3342, noKind, ThingDomain::Made}, // 03274265 electric_toothbrush
-    {3370, noKind, ThingDomain::Made}, // 03274561 electro-acoustic_transducer
-    {1354, noKind, ThingDomain::Made}, // 03274796 electrode
-    {2276, noKind, ThingDomain::Made}, // 03276179 electromagnet
-    {1498, noKind, ThingDomain::Made}, // 03277771 electronic_device
-    {1661, noKind, ThingDomain::Made}, // 03278248 electronic_equipment
-    {2412, noKind, ThingDomain::Made}, // 03279153 electronic_instrument
-    {2345, noKind, ThingDomain::Made}, // 03279508 electron_microscope
-    {2316, noKind, ThingDomain::Made}, // 03280216 electroscope
-    {2756, noKind, ThingDomain::Made}, // 03280813 elevated_railway
-    {2224, noKind, ThingDomain::Made}, // 03281145 elevator
-    {2399, noKind, ThingDomain::Made}, // 03282060 embankment
-    {1523, noKind, ThingDomain::Made}, // 03282295 embassy
-    {1474, noKind, ThingDomain::Made}, // 03282401 embellishment
-    {1488, noKind, ThingDomain::Made}, // 03282591 emblem
-    {2427, noKind, ThingDomain::Made}, // 03282933 embroidery
-    {2034, noKind, ThingDomain::Made}, // 03283221 emergency_room
-    {1365, noKind, ThingDomain::Made}, // 03284308 empty
-    {1303, noKind, ThingDomain::Made}, // 03284743 enamel
-    {1382, noKind, ThingDomain::Made}, // 03284981 enamelware
-    {825, noKind, ThingDomain::Made}, // 03285912 enclosure
-    {2591, noKind, ThingDomain::Made}, // 03286383 end
-    {2323, noKind, ThingDomain::Made}, // 03286572 endoscope
-    {2706, noKind, ThingDomain::Made}, // 03287178 end_product
-    {2394, noKind, ThingDomain::Made}, // 03287733 engine
-    {2838, noKind, ThingDomain::Made}, // 03288500 engineering
-    {2697, noKind, ThingDomain::Made}, // 03289268 engraving
-    {1323, noKind, ThingDomain::Made}, // 03290096 ensign
-    {739, noKind, ThingDomain::Made}, // 03290771 entrance
-    {1792, noKind, ThingDomain::Made}, // 03291551 entrenchment
-    {753, noKind, ThingDomain::Made}, // 03292210 epaulet
-    {2081, noKind, ThingDomain::Made}, // 03294048 equipment
-    {2064, noKind, ThingDomain::Made}, // 03294833 eraser
-    {796, noKind, ThingDomain::Made}, // 03295357 erythromycin
-    {3184, noKind, ThingDomain::Made}, // 03297735 establishment
-    {2257, noKind, ThingDomain::Made}, // 03300216 ethernet
+    {1100, noKind, ThingDomain::Made}, // 03233744 drawbridge
+    {1397, 3238, ThingDomain::Made}, // 03233905 drawer
+    {3498, noKind, ThingDomain::Made}, // 03234164 drawers
+    {2857, noKind, ThingDomain::Made}, // 03234306 drawing
+    {1741, noKind, ThingDomain::Made}, // 03234795 drawing_card
+    {934, noKind, ThingDomain::Made}, // 03236423 dredger
+    {3640, noKind, ThingDomain::Made}, // 03236735 dress
+    {2008, 2380, ThingDomain::Made}, // 03237416 dress_hat
+    {1325, noKind, ThingDomain::Made}, // 03237639 dressing
+    {2897, noKind, ThingDomain::Made}, // 03238131 dressing_room
+    {3318, noKind, ThingDomain::Made}, // 03238586 dressing_table
+    {1828, noKind, ThingDomain::Made}, // 03239054 dress_suit
+    {3419, noKind, ThingDomain::Made}, // 03239726 drill
+    {2741, noKind, ThingDomain::Made}, // 03240140 electric_drill
+    {1018, noKind, ThingDomain::Made}, // 03240327 drilling_bit
+    {2320, noKind, ThingDomain::Made}, // 03240892 drill_press
+    {3530, noKind, ThingDomain::Made}, // 03241496 drinking_vessel
+    {2370, noKind, ThingDomain::Made}, // 03242995 drive
+    {1532, noKind, ThingDomain::Made}, // 03243218 drive
+    {2903, noKind, ThingDomain::Made}, // 03244231 driveshaft
+    {1520, noKind, ThingDomain::Made}, // 03246052 drop
+    {2663, noKind, ThingDomain::Made}, // 03247083 dropper
+    {6075, noKind, ThingDomain::Made}, // 03247620 drug
+    {1622, noKind, ThingDomain::Made}, // 03248958 drug_of_abuse
+    {3051, noKind, ThingDomain::Made}, // 03249342 drugstore
+    {2619, noKind, ThingDomain::Made}, // 03249569 drum
+    {2746, noKind, ThingDomain::Made}, // 03250588 drum_sander
+    {2252, noKind, ThingDomain::Made}, // 03251280 dry_cell
+    {830, noKind, ThingDomain::Made}, // 03251766 dryer
+    {1364, noKind, ThingDomain::Made}, // 03252064 drygoods
+    {3148, noKind, ThingDomain::Made}, // 03252959 dubbing
+    {1387, noKind, ThingDomain::Made}, // 03253398 duct
+    {3254, noKind, ThingDomain::Made}, // 03254862 dulcimer
+    {3601, noKind, ThingDomain::Made}, // 03255030 dumbbell
+    {1123, noKind, ThingDomain::Made}, // 03255488 dumdum
+    {2008, noKind, ThingDomain::Made}, // 03256631 dunce_cap
+    {1420, noKind, ThingDomain::Made}, // 03257343 duplicate
+    {827, noKind, ThingDomain::Made}, // 03257586 duplicator
+    {1394, noKind, ThingDomain::Made}, // 03257877 durables
+    {1448, noKind, ThingDomain::Made}, // 03258730 duster
+    {2833, noKind, ThingDomain::Made}, // 03259009 dustpan
+    {2085, noKind, ThingDomain::Made}, // 03259505 dwelling
+    {1895, noKind, ThingDomain::Made}, // 03260504 dynamo
+    {1666, noKind, ThingDomain::Made}, // 03261776 earphone
+    {1643, noKind, ThingDomain::Made}, // 03262248 earplug
+    {2155, noKind, ThingDomain::Made}, // 03262349 earring
+    {2817, noKind, ThingDomain::Made}, // 03262717 earthwork
+    {3467, noKind, ThingDomain::Made}, // 03262809 easel
+    {2551, noKind, ThingDomain::Made}, // 03263076 eaves
+    {1541, noKind, ThingDomain::Made}, // 03263474 echelon
+    {3069, noKind, ThingDomain::Made}, // 03264136 edge
+    {4711, noKind, ThingDomain::Made}, // 03264542 edge
+    {1492, noKind, ThingDomain::Made}, // 03265032 edge_tool
+    {2857, noKind, ThingDomain::Made}, // 03265874 effigy
+    {3434, noKind, ThingDomain::Made}, // 03266906 Eiffel_Tower
+    {1532, noKind, ThingDomain::Made}, // 03267972 elastic_device
+    {1201, noKind, ThingDomain::Made}, // 03268790 electric
+    {1532, noKind, ThingDomain::Made}, // 03269401 electrical_device
+    {992, noKind, ThingDomain::Made}, // 03270695 electric_bell
+    {1023, noKind, ThingDomain::Made}, // 03270854 electric_blanket
+    {1732, noKind, ThingDomain::Made}, // 03271574 electric_fan
+    {2214, noKind, ThingDomain::Made}, // 03272383 electric_lamp
+    {2443, noKind, ThingDomain::Made}, // 03273061 electric_motor
+    {1671, noKind, ThingDomain::Made}, // 03273551 electric_organ
+    {2846, noKind, ThingDomain::Made}, // 03273913 electric_refrigerator
+    {3420, noKind, ThingDomain::Made}, // 03274265 electric_toothbrush
+    {3449, noKind, ThingDomain::Made}, // 03274561 electro-acoustic_transducer
+    {1386, noKind, ThingDomain::Made}, // 03274796 electrode
+    {2323, noKind, ThingDomain::Made}, // 03276179 electromagnet
+    {1532, noKind, ThingDomain::Made}, // 03277771 electronic_device
+    {1696, noKind, ThingDomain::Made}, // 03278248 electronic_equipment
+    {2461, noKind, ThingDomain::Made}, // 03279153 electronic_instrument
+    {2394, noKind, ThingDomain::Made}, // 03279508 electron_microscope
+    {2365, noKind, ThingDomain::Made}, // 03280216 electroscope
+    {2813, noKind, ThingDomain::Made}, // 03280813 elevated_railway
+    {2266, noKind, ThingDomain::Made}, // 03281145 elevator
+    {2448, noKind, ThingDomain::Made}, // 03282060 embankment
+    {1557, noKind, ThingDomain::Made}, // 03282295 embassy
+    {1508, noKind, ThingDomain::Made}, // 03282401 embellishment
+    {1522, noKind, ThingDomain::Made}, // 03282591 emblem
+    {2478, noKind, ThingDomain::Made}, // 03282933 embroidery
+    {2075, noKind, ThingDomain::Made}, // 03283221 emergency_room
+    {1397, noKind, ThingDomain::Made}, // 03284308 empty
+    {1335, noKind, ThingDomain::Made}, // 03284743 enamel
+    {1414, noKind, ThingDomain::Made}, // 03284981 enamelware
+    {840, noKind, ThingDomain::Made}, // 03285912 enclosure
+    {2645, noKind, ThingDomain::Made}, // 03286383 end
+    {2372, noKind, ThingDomain::Made}, // 03286572 endoscope
+    {2763, noKind, ThingDomain::Made}, // 03287178 end_product
+    {2443, noKind, ThingDomain::Made}, // 03287733 engine
+    {2897, noKind, ThingDomain::Made}, // 03288500 engineering
+    {2754, noKind, ThingDomain::Made}, // 03289268 engraving
+    {1355, noKind, ThingDomain::Made}, // 03290096 ensign
+    {752, noKind, ThingDomain::Made}, // 03290771 entrance
+    {1829, noKind, ThingDomain::Made}, // 03291551 entrenchment
+    {767, noKind, ThingDomain::Made}, // 03292210 epaulet
+    {2122, noKind, ThingDomain::Made}, // 03294048 equipment
+    {2105, noKind, ThingDomain::Made}, // 03294833 eraser
+    {811, noKind, ThingDomain::Made}, // 03295357 erythromycin
+    {3260, noKind, ThingDomain::Made}, // 03297735 establishment
+    {2300, noKind, ThingDomain::Made}, // 03300216 ethernet
     {18, noKind, ThingDomain::Made}, // 03302121 excavation
-    {3567, noKind, ThingDomain::Made}, // 03302487 exchange
-    {1498, noKind, ThingDomain::Made}, // 03302790 exercise_device
-    {1930, noKind, ThingDomain::Made}, // 03303831 exhibition_hall
-    {2473, noKind, ThingDomain::Made}, // 03303965 exit
-    {1912, noKind, ThingDomain::Made}, // 03304197 Exocet
-    {5961, noKind, ThingDomain::Made}, // 03304730 explosive
-    {1672, noKind, ThingDomain::Made}, // 03305135 explosive_compound
-    {1498, noKind, ThingDomain::Made}, // 03305522 explosive_device
-    {1332, noKind, ThingDomain::Made}, // 03306207 export
-    {2724, noKind, ThingDomain::Made}, // 03306385 express
-    {2000, noKind, ThingDomain::Made}, // 03306610 expressway
-    {1390, noKind, ThingDomain::Made}, // 03307037 extension_cord
-    {1556, noKind, ThingDomain::Made}, // 03307274 exterior_door
-    {1986, noKind, ThingDomain::Made}, // 03307573 external-combustion_engine
-    {2080, noKind, ThingDomain::Made}, // 03308152 extractor
-    {2288, noKind, ThingDomain::Made}, // 03308481 eyebrow_pencil
-    {2288, noKind, ThingDomain::Made}, // 03309110 eyeliner
-    {1294, noKind, ThingDomain::Made}, // 03309356 eyepatch
-    {2213, noKind, ThingDomain::Made}, // 03309465 eyepiece
-    {2288, noKind, ThingDomain::Made}, // 03309687 eyeshadow
+    {3654, noKind, ThingDomain::Made}, // 03302487 exchange
+    {1532, noKind, ThingDomain::Made}, // 03302790 exercise_device
+    {1968, noKind, ThingDomain::Made}, // 03303831 exhibition_hall
+    {2525, noKind, ThingDomain::Made}, // 03303965 exit
+    {1950, noKind, ThingDomain::Made}, // 03304197 Exocet
+    {6123, noKind, ThingDomain::Made}, // 03304730 explosive
+    {1707, noKind, ThingDomain::Made}, // 03305135 explosive_compound
+    {1532, noKind, ThingDomain::Made}, // 03305522 explosive_device
+    {1364, noKind, ThingDomain::Made}, // 03306207 export
+    {2781, noKind, ThingDomain::Made}, // 03306385 express
+    {2040, noKind, ThingDomain::Made}, // 03306610 expressway
+    {1423, noKind, ThingDomain::Made}, // 03307037 extension_cord
+    {1590, noKind, ThingDomain::Made}, // 03307274 exterior_door
+    {2026, noKind, ThingDomain::Made}, // 03307573 external-combustion_engine
+    {2121, noKind, ThingDomain::Made}, // 03308152 extractor
+    {2336, noKind, ThingDomain::Made}, // 03308481 eyebrow_pencil
+    {2336, noKind, ThingDomain::Made}, // 03309110 eyeliner
+    {1325, noKind, ThingDomain::Made}, // 03309356 eyepatch
+    {2255, noKind, ThingDomain::Made}, // 03309465 eyepiece
+    {2336, noKind, ThingDomain::Made}, // 03309687 eyeshadow
     {18, noKind, ThingDomain::Made}, // 03309808 fabric
-    {1810, noKind, ThingDomain::Made}, // 03313333 facade
-    {3218, noKind, ThingDomain::Made}, // 03313873 face
-    {2681, 2288, ThingDomain::Made}, // 03314780 face_powder
+    {1847, noKind, ThingDomain::Made}, // 03313333 facade
+    {3294, noKind, ThingDomain::Made}, // 03313873 face
+    {2738, 2336, ThingDomain::Made}, // 03314780 face_powder
     {18, noKind, ThingDomain::Made}, // 03315023 facility
-    {2245, noKind, ThingDomain::Made}, // 03315805 facing
-    {2621, noKind, ThingDomain::Made}, // 03316406 factory
-    {2226, noKind, ThingDomain::Made}, // 03318294 fairy_light
-    {2060, noKind, ThingDomain::Made}, // 03318438 fake
-    {1483, noKind, ThingDomain::Made}, // 03319576 false_teeth
-    {1498, noKind, ThingDomain::Made}, // 03320046 fan
-    {2112, noKind, ThingDomain::Made}, // 03321419 fanjet
-    {3567, noKind, ThingDomain::Made}, // 03322099 farm
-    {1096, noKind, ThingDomain::Made}, // 03322570 farm_building
-    {2041, noKind, ThingDomain::Made}, // 03322836 farmhouse
-    {2271, noKind, ThingDomain::Made}, // 03322940 farm_machine
-    {2806, noKind, ThingDomain::Made}, // 03323703 fastener
-    {3364, noKind, ThingDomain::Made}, // 03324502 fast_lane
-    {2789, noKind, ThingDomain::Made}, // 03325088 faucet
-    {2335, noKind, ThingDomain::Made}, // 03325769 feature
-    {1687, noKind, ThingDomain::Made}, // 03326795 felt
-    {922, noKind, ThingDomain::Made}, // 03327234 fence
-    {3238, noKind, ThingDomain::Made}, // 03327691 fencing_sword
-    {922, noKind, ThingDomain::Made}, // 03327841 fender
-    {1019, noKind, ThingDomain::Made}, // 03329663 ferry
-    {2956, noKind, ThingDomain::Made}, // 03330947 fetter
-    {3471, noKind, ThingDomain::Made}, // 03331390 fiberboard
-    {842, noKind, ThingDomain::Made}, // 03332393 field_artillery
-    {1792, noKind, ThingDomain::Made}, // 03334382 fieldwork
-    {767, 3481, ThingDomain::Made}, // 03335030 fighter
-    {2374, noKind, ThingDomain::Made}, // 03335600 figure
-    {1717, noKind, ThingDomain::Made}, // 03336459 figurine
-    {2462, noKind, ThingDomain::Made}, // 03337140 file
+    {2288, noKind, ThingDomain::Made}, // 03315805 facing
+    {2677, noKind, ThingDomain::Made}, // 03316406 factory
+    {2268, noKind, ThingDomain::Made}, // 03318294 fairy_light
+    {2101, noKind, ThingDomain::Made}, // 03318438 fake
+    {1517, noKind, ThingDomain::Made}, // 03319576 false_teeth
+    {1532, noKind, ThingDomain::Made}, // 03320046 fan
+    {2153, noKind, ThingDomain::Made}, // 03321419 fanjet
+    {3654, noKind, ThingDomain::Made}, // 03322099 farm
+    {1120, noKind, ThingDomain::Made}, // 03322570 farm_building
+    {2082, noKind, ThingDomain::Made}, // 03322836 farmhouse
+    {2316, noKind, ThingDomain::Made}, // 03322940 farm_machine
+    {2865, noKind, ThingDomain::Made}, // 03323703 fastener
+    {3443, noKind, ThingDomain::Made}, // 03324502 fast_lane
+    {2848, noKind, ThingDomain::Made}, // 03325088 faucet
+    {2384, noKind, ThingDomain::Made}, // 03325769 feature
+    {1722, noKind, ThingDomain::Made}, // 03326795 felt
+    {940, noKind, ThingDomain::Made}, // 03327234 fence
+    {3315, noKind, ThingDomain::Made}, // 03327691 fencing_sword
+    {940, noKind, ThingDomain::Made}, // 03327841 fender
+    {1041, noKind, ThingDomain::Made}, // 03329663 ferry
+    {3020, noKind, ThingDomain::Made}, // 03330947 fetter
+    {3553, noKind, ThingDomain::Made}, // 03331390 fiberboard
+    {857, noKind, ThingDomain::Made}, // 03332393 field_artillery
+    {1829, noKind, ThingDomain::Made}, // 03334382 fieldwork
+    {782, 3563, ThingDomain::Made}, // 03335030 fighter
+    {2423, noKind, ThingDomain::Made}, // 03335600 figure
+    {1752, noKind, ThingDomain::Made}, // 03336459 figurine
+    {2514, noKind, ThingDomain::Made}, // 03337140 file
     {4, noKind, ThingDomain::Made}, // 03338648 film
-    {2581, noKind, ThingDomain::Made}, // 03338821 film
-    {1498, noKind, ThingDomain::Made}, // 03339643 filter
-    {2606, noKind, ThingDomain::Made}, // 03343354 fipple_flute
-    {772, noKind, ThingDomain::Made}, // 03343737 fire_alarm
-    {1915, noKind, ThingDomain::Made}, // 03343853 firearm
-    {1734, noKind, ThingDomain::Made}, // 03345115 firecracker
-    {3396, noKind, ThingDomain::Made}, // 03345487 fire_engine
-    {1498, noKind, ThingDomain::Made}, // 03345837 fire_extinguisher
-    {2030, noKind, ThingDomain::Made}, // 03346004 fire_hose
-    {2064, noKind, ThingDomain::Made}, // 03346135 fire_iron
-    {2779, noKind, ThingDomain::Made}, // 03346455 fireplace
-    {3340, 1730, ThingDomain::Made}, // 03347472 fire_tongs
-    {2931, noKind, ThingDomain::Made}, // 03348142 firewall
-    {6040, noKind, ThingDomain::Made}, // 03348454 firework
-    {3177, noKind, ThingDomain::Made}, // 03349020 firing_pin
-    {2690, noKind, ThingDomain::Made}, // 03349150 firing_range
-    {742, noKind, ThingDomain::Made}, // 03349892 first_class
-    {2014, noKind, ThingDomain::Made}, // 03351151 fishhook
-    {3448, noKind, ThingDomain::Made}, // 03351262 fishing_boat
-    {1853, noKind, ThingDomain::Made}, // 03351434 fishing_gear
-    {1388, noKind, ThingDomain::Made}, // 03351768 fishing_line
-    {2830, noKind, ThingDomain::Made}, // 03351979 fishing_rod
-    {2432, noKind, ThingDomain::Made}, // 03352628 fishnet
-    {740, noKind, ThingDomain::Made}, // 03353616 fitting
-    {3114, 1548, ThingDomain::Made}, // 03353783 five-spot
+    {2635, noKind, ThingDomain::Made}, // 03338821 film
+    {1532, noKind, ThingDomain::Made}, // 03339643 filter
+    {1657, noKind, ThingDomain::Made}, // 03340009 filter
+    {777, noKind, ThingDomain::Made}, // 03340306 filter_tip
+    {2661, noKind, ThingDomain::Made}, // 03343354 fipple_flute
+    {787, noKind, ThingDomain::Made}, // 03343737 fire_alarm
+    {1953, noKind, ThingDomain::Made}, // 03343853 firearm
+    {1771, noKind, ThingDomain::Made}, // 03345115 firecracker
+    {3475, noKind, ThingDomain::Made}, // 03345487 fire_engine
+    {1532, noKind, ThingDomain::Made}, // 03345837 fire_extinguisher
+    {2071, noKind, ThingDomain::Made}, // 03346004 fire_hose
+    {2105, noKind, ThingDomain::Made}, // 03346135 fire_iron
+    {2837, noKind, ThingDomain::Made}, // 03346455 fireplace
+    {3418, 1767, ThingDomain::Made}, // 03347472 fire_tongs
+    {2994, noKind, ThingDomain::Made}, // 03348142 firewall
+    {6202, noKind, ThingDomain::Made}, // 03348454 firework
+    {3251, noKind, ThingDomain::Made}, // 03349020 firing_pin
+    {2747, noKind, ThingDomain::Made}, // 03349150 firing_range
+    {755, noKind, ThingDomain::Made}, // 03349892 first_class
+    {2055, noKind, ThingDomain::Made}, // 03351151 fishhook
+    {3529, noKind, ThingDomain::Made}, // 03351262 fishing_boat
+    {1890, noKind, ThingDomain::Made}, // 03351434 fishing_gear
+    {1421, noKind, ThingDomain::Made}, // 03351768 fishing_line
+    {2889, noKind, ThingDomain::Made}, // 03351979 fishing_rod
+    {2483, noKind, ThingDomain::Made}, // 03352628 fishnet
+    {753, noKind, ThingDomain::Made}, // 03353616 fitting
+    {3181, 1582, ThingDomain::Made}, // 03353783 five-spot
     {18, noKind, ThingDomain::Made}, // 03354613 fixture
-    {1644, noKind, ThingDomain::Made}, // 03354903 flag
-    {3307, noKind, ThingDomain::Made}, // 03356158 flagship
-    {3506, noKind, ThingDomain::Made}, // 03356559 flamethrower
-    {2709, noKind, ThingDomain::Made}, // 03356858 flange
-    {1687, noKind, ThingDomain::Made}, // 03356982 flannel
-    {1418, noKind, ThingDomain::Made}, // 03357376 flap
-    {763, noKind, ThingDomain::Made}, // 03357716 flap
-    {2173, 2580, ThingDomain::Made}, // 03358172 flash
-    {1626, noKind, ThingDomain::Made}, // 03359137 flashlight
-    {1045, noKind, ThingDomain::Made}, // 03359566 flask
-    {1304, noKind, ThingDomain::Made}, // 03360845 flat_coat
-    {2095, noKind, ThingDomain::Made}, // 03361194 flatiron
-    {3248, noKind, ThingDomain::Made}, // 03361945 flatware
-    {3126, noKind, ThingDomain::Made}, // 03363059 flight
-    {3023, noKind, ThingDomain::Made}, // 03363363 flight_simulator
-    {2984, noKind, ThingDomain::Made}, // 03364156 flipper
+    {1679, noKind, ThingDomain::Made}, // 03354903 flag
+    {3385, noKind, ThingDomain::Made}, // 03356158 flagship
+    {3590, noKind, ThingDomain::Made}, // 03356559 flamethrower
+    {2766, noKind, ThingDomain::Made}, // 03356858 flange
+    {1722, noKind, ThingDomain::Made}, // 03356982 flannel
+    {1451, noKind, ThingDomain::Made}, // 03357376 flap
+    {778, noKind, ThingDomain::Made}, // 03357716 flap
+    {2214, 2634, ThingDomain::Made}, // 03358172 flash
+    {1661, noKind, ThingDomain::Made}, // 03359137 flashlight
+    {1068, noKind, ThingDomain::Made}, // 03359566 flask
+    {1336, noKind, ThingDomain::Made}, // 03360845 flat_coat
+    {2136, noKind, ThingDomain::Made}, // 03361194 flatiron
+    {3325, noKind, ThingDomain::Made}, // 03361945 flatware
+    {3193, noKind, ThingDomain::Made}, // 03363059 flight
+    {3089, noKind, ThingDomain::Made}, // 03363363 flight_simulator
+    {3048, noKind, ThingDomain::Made}, // 03364156 flipper
     {18, noKind, ThingDomain::Made}, // 03364340 float
-    {2226, noKind, ThingDomain::Made}, // 03365374 flood
-    {2022, noKind, ThingDomain::Made}, // 03365592 floor
-    {3184, noKind, ThingDomain::Made}, // 03365991 floor
-    {1418, noKind, ThingDomain::Made}, // 03366823 floor_cover
-    {3309, noKind, ThingDomain::Made}, // 03367545 floss
-    {4540, 1474, ThingDomain::Made}, // 03368141 flower_arrangement
-    {960, noKind, ThingDomain::Made}, // 03368352 flowerbed
-    {1834, noKind, ThingDomain::Made}, // 03368637 flower_garden
-    {1355, noKind, ThingDomain::Made}, // 03368878 flue
-    {2173, noKind, ThingDomain::Made}, // 03370387 fluorescent_lamp
-    {3330, noKind, ThingDomain::Made}, // 03371875 flush_toilet
-    {3557, noKind, ThingDomain::Made}, // 03372029 flute
-    {2969, noKind, ThingDomain::Made}, // 03375694 foil
-    {2587, noKind, ThingDomain::Made}, // 03375956 foil
-    {1474, noKind, ThingDomain::Made}, // 03376438 folderal
-    {1225, noKind, ThingDomain::Made}, // 03376595 folding_chair
-    {1860, noKind, ThingDomain::Made}, // 03377451 folk_art
-    {3560, noKind, ThingDomain::Made}, // 03377582 follow-up
-    {4576, noKind, ThingDomain::Made}, // 03378915 football_field
-    {1076, noKind, ThingDomain::Made}, // 03379828 footbridge
-    {3212, noKind, ThingDomain::Made}, // 03379989 foothold
-    {1418, noKind, ThingDomain::Made}, // 03380867 footwear
-    {1295, noKind, ThingDomain::Made}, // 03381126 footwear
-    {1681, noKind, ThingDomain::Made}, // 03381231 forceps
-    {3544, noKind, ThingDomain::Made}, // 03382708 foreground
-    {1817, noKind, ThingDomain::Made}, // 03383821 forge
-    {1457, noKind, ThingDomain::Made}, // 03383948 fork
-    {860, noKind, ThingDomain::Made}, // 03384891 formalwear
-    {1477, noKind, ThingDomain::Made}, // 03385557 fortification
-    {1477, noKind, ThingDomain::Made}, // 03386011 fortress
-    {1691, noKind, ThingDomain::Made}, // 03386420 forum
-    {3213, noKind, ThingDomain::Made}, // 03387016 foundation
-    {3416, noKind, ThingDomain::Made}, // 03387323 foundation_garment
-    {3162, noKind, ThingDomain::Made}, // 03387506 foundation_stone
-    {1693, noKind, ThingDomain::Made}, // 03387653 foundry
-    {3184, noKind, ThingDomain::Made}, // 03388043 fountain
-    {2554, noKind, ThingDomain::Made}, // 03388183 fountain_pen
-    {2995, noKind, ThingDomain::Made}, // 03389983 fowling_piece
-    {932, noKind, ThingDomain::Made}, // 03390673 frail
-    {1804, noKind, ThingDomain::Made}, // 03391301 frame
-    {3214, noKind, ThingDomain::Made}, // 03391770 framework
-    {3541, noKind, ThingDomain::Made}, // 03393324 free-reed_instrument
-    {1300, noKind, ThingDomain::Made}, // 03393761 freewheel
-    {1175, noKind, ThingDomain::Made}, // 03393912 freight_car
-    {1549, noKind, ThingDomain::Made}, // 03394649 French_door
-    {1808, noKind, ThingDomain::Made}, // 03395514 French_window
-    {3005, noKind, ThingDomain::Made}, // 03398467 front
-    {1679, noKind, ThingDomain::Made}, // 03399240 front_door
-    {753, noKind, ThingDomain::Made}, // 03399579 frontlet
-    {2665, noKind, ThingDomain::Made}, // 03399677 front_porch
-    {3583, noKind, ThingDomain::Made}, // 03399852 front_yard
-    {2614, noKind, ThingDomain::Made}, // 03402080 fulcrum
-    {2383, noKind, ThingDomain::Made}, // 03402941 funeral_home
-    {1227, noKind, ThingDomain::Made}, // 03404449 furnace
-    {2081, noKind, ThingDomain::Made}, // 03405265 furnishing
-    {741, noKind, ThingDomain::Made}, // 03405595 furnishing
-    {1818, noKind, ThingDomain::Made}, // 03405725 furniture
-    {3383, noKind, ThingDomain::Made}, // 03406966 furrow
-    {1622, noKind, ThingDomain::Made}, // 03407369 fuse
-    {1687, noKind, ThingDomain::Made}, // 03409297 gabardine
-    {3470, noKind, ThingDomain::Made}, // 03409393 gable
-    {2838, noKind, ThingDomain::Made}, // 03412058 gallery
-    {2082, noKind, ThingDomain::Made}, // 03412906 gallows
-    {1826, noKind, ThingDomain::Made}, // 03413124 gallows_tree
-    {1096, 2616, ThingDomain::Made}, // 03413428 gambling_house
-    {1830, noKind, ThingDomain::Made}, // 03413828 game
-    {1661, noKind, ThingDomain::Made}, // 03414162 game_equipment
-    {2473, noKind, ThingDomain::Made}, // 03416329 gap
-    {2490, noKind, ThingDomain::Made}, // 03416489 garage
-    {3396, noKind, ThingDomain::Made}, // 03417042 garbage_truck
-    {4598, noKind, ThingDomain::Made}, // 03417345 garden
-    {3583, noKind, ThingDomain::Made}, // 03417749 garden
-    {3341, noKind, ThingDomain::Made}, // 03418242 garden_tool
-    {1295, noKind, ThingDomain::Made}, // 03419014 garment
-    {2348, noKind, ThingDomain::Made}, // 03420559 garrison
-    {1113, noKind, ThingDomain::Made}, // 03422072 gas_burner
-    {3404, noKind, ThingDomain::Made}, // 03422589 gas-discharge_tube
-    {2173, noKind, ThingDomain::Made}, // 03423877 gas_lamp
-    {2091, noKind, ThingDomain::Made}, // 03424630 gasoline_engine
-    {2945, noKind, ThingDomain::Made}, // 03425092 gasoline_station
-    {1652, noKind, ThingDomain::Made}, // 03426462 gastroscope
-    {3408, noKind, ThingDomain::Made}, // 03426574 gas_turbine
-    {2405, noKind, ThingDomain::Made}, // 03427296 gate
-    {2537, noKind, ThingDomain::Made}, // 03427909 gate
-    {2041, noKind, ThingDomain::Made}, // 03428090 gatehouse
-    {2316, noKind, ThingDomain::Made}, // 03429288 gauge
-    {2431, noKind, ThingDomain::Made}, // 03429914 gauze
-    {1404, noKind, ThingDomain::Made}, // 03430091 gauze
-    {3520, noKind, ThingDomain::Made}, // 03430551 gear
-    {1661, noKind, ThingDomain::Made}, // 03430959 gear
-    {2972, noKind, ThingDomain::Made}, // 03431570 gearbox
-    {3524, noKind, ThingDomain::Made}, // 03431745 gearing
-    {841, noKind, ThingDomain::Made}, // 03432972 gem
-    {1028, noKind, ThingDomain::Made}, // 03433637 general-purpose_bomb
-    {1654, noKind, ThingDomain::Made}, // 03433877 generator
-    {1634, noKind, ThingDomain::Made}, // 03434285 generator
-    {841, noKind, ThingDomain::Made}, // 03434943 genre
-    {796, noKind, ThingDomain::Made}, // 03435382 gentamicin
-    {1303, noKind, ThingDomain::Made}, // 03437430 gilt
-    {957, noKind, ThingDomain::Made}, // 03437941 girder
-    {904, noKind, ThingDomain::Made}, // 03438071 girdle
-    {1365, noKind, ThingDomain::Made}, // 03438257 glass
-    {3248, noKind, ThingDomain::Made}, // 03439064 glassware
-    {1992, noKind, ThingDomain::Made}, // 03439814 glider
-    {2421, noKind, ThingDomain::Made}, // 03440216 Global_Positioning_System
-    {3102, 2374, ThingDomain::Made}, // 03440512 globe
-    {2579, noKind, ThingDomain::Made}, // 03441009 glossy
-    {1950, noKind, ThingDomain::Made}, // 03441112 glove
-    {825, noKind, ThingDomain::Made}, // 03443005 goalmouth
-    {3098, noKind, ThingDomain::Made}, // 03443912 goggles
-    {1776, noKind, ThingDomain::Made}, // 03444728 gold_foil
-    {1874, noKind, ThingDomain::Made}, // 03444838 gold_leaf
-    {3393, noKind, ThingDomain::Made}, // 03444942 gold_medal
-    {2359, noKind, ThingDomain::Made}, // 03445120 goldmine
-    {3084, noKind, ThingDomain::Made}, // 03445217 goldmine
-    {1881, noKind, ThingDomain::Made}, // 03446070 golf_club
-    {1411, noKind, ThingDomain::Made}, // 03446528 golf_course
-    {3111, noKind, ThingDomain::Made}, // 03446832 golf_equipment
-    {2565, noKind, ThingDomain::Made}, // 03447721 gong
-    {1850, noKind, ThingDomain::Made}, // 03448696 gossamer
-    {1096, noKind, ThingDomain::Made}, // 03449564 government_building
-    {2460, noKind, ThingDomain::Made}, // 03449858 government_office
-    {1368, noKind, ThingDomain::Made}, // 03450018 governor
-    {1572, noKind, ThingDomain::Made}, // 03450230 gown
-    {2491, noKind, ThingDomain::Made}, // 03450516 gown
-    {2316, noKind, ThingDomain::Made}, // 03451473 graduate
-    {1474, noKind, ThingDomain::Made}, // 03451798 graffito
-    {3166, noKind, ThingDomain::Made}, // 03452449 granary
-    {2582, noKind, ThingDomain::Made}, // 03452741 grand_piano
-    {841, noKind, ThingDomain::Made}, // 03453809 graphic_art
-    {1893, noKind, ThingDomain::Made}, // 03453985 graphics
-    {1804, noKind, ThingDomain::Made}, // 03454536 grate
-    {4596, noKind, ThingDomain::Made}, // 03455033 grave
-    {3162, 2327, ThingDomain::Made}, // 03455488 gravestone
-    {1295, noKind, ThingDomain::Made}, // 03456186 grey
-    {1302, noKind, ThingDomain::Made}, // 03456665 greatcoat
-    {2919, noKind, ThingDomain::Made}, // 03457184 great_seal
-    {1096, noKind, ThingDomain::Made}, // 03457902 greenhouse
-    {1028, noKind, ThingDomain::Made}, // 03458271 grenade
-    {1632, noKind, ThingDomain::Made}, // 03458552 grid
-    {1382, noKind, ThingDomain::Made}, // 03459328 griddle
-    {3520, noKind, ThingDomain::Made}, // 03460147 grinding_wheel
-    {3162, 2963, ThingDomain::Made}, // 03460297 grindstone
-    {1362, noKind, ThingDomain::Made}, // 03461119 grocery
-    {2301, noKind, ThingDomain::Made}, // 03461385 grocery_store
-    {1766, noKind, ThingDomain::Made}, // 03463381 ground_floor
-    {1834, noKind, ThingDomain::Made}, // 03463832 grove
-    {2041, noKind, ThingDomain::Made}, // 03465605 guesthouse
-    {2370, noKind, ThingDomain::Made}, // 03466162 guided_missile
-    {2082, noKind, ThingDomain::Made}, // 03467068 guillotine
-    {3179, noKind, ThingDomain::Made}, // 03467517 guitar
-    {3506, noKind, ThingDomain::Made}, // 03467984 gun
-    {1019, noKind, ThingDomain::Made}, // 03468570 gunboat
-    {2630, noKind, ThingDomain::Made}, // 03469175 gun_enclosure
-    {886, noKind, ThingDomain::Made}, // 03469903 gunnysack
-    {2215, noKind, ThingDomain::Made}, // 03470629 gun_trigger
-    {3467, noKind, ThingDomain::Made}, // 03470802 gunwale
-    {1229, noKind, ThingDomain::Made}, // 03471473 gutter
-    {1618, noKind, ThingDomain::Made}, // 03471974 Guy
-    {852, noKind, ThingDomain::Made}, // 03472112 gymnasium
-    {3111, noKind, ThingDomain::Made}, // 03472232 gymnastic_apparatus
-    {2843, noKind, ThingDomain::Made}, // 03473227 gyroscope
-    {3333, noKind, ThingDomain::Made}, // 03475823 hairdressing
-    {860, noKind, ThingDomain::Made}, // 03476083 hairpiece
-    {2600, noKind, ThingDomain::Made}, // 03476313 hairpin
-    {1096, noKind, ThingDomain::Made}, // 03478756 hall
-    {2838, noKind, ThingDomain::Made}, // 03478907 hall
-    {2719, noKind, ThingDomain::Made}, // 03479647 hallucinogen
-    {1397, noKind, ThingDomain::Made}, // 03479952 hallway
-    {1948, noKind, ThingDomain::Made}, // 03481172 hammer
-    {3177, noKind, ThingDomain::Made}, // 03481824 hammer
-    {2649, noKind, ThingDomain::Made}, // 03482523 hand
-    {897, noKind, ThingDomain::Made}, // 03482877 handball
-    {1013, 1594, ThingDomain::Made}, // 03483316 hand_blower
-    {3523, noKind, ThingDomain::Made}, // 03484083 handcart
-    {1427, noKind, ThingDomain::Made}, // 03484487 hand_cream
-    {2956, noKind, ThingDomain::Made}, // 03484576 handcuff
-    {2232, noKind, ThingDomain::Made}, // 03484931 hand_glass
-    {1902, noKind, ThingDomain::Made}, // 03485309 hand_grenade
-    {3560, noKind, ThingDomain::Made}, // 03485655 handicraft
-    {2591, noKind, ThingDomain::Made}, // 03485794 handkerchief
-    {814, noKind, ThingDomain::Made}, // 03485997 handle
-    {911, noKind, ThingDomain::Made}, // 03487090 handlebar
-    {2996, 1948, ThingDomain::Made}, // 03488603 hand_shovel
-    {3341, noKind, ThingDomain::Made}, // 03489162 hand_tool
-    {3354, noKind, ThingDomain::Made}, // 03490006 hand_towel
-    {1295, noKind, ThingDomain::Made}, // 03490324 handwear
-    {1368, noKind, ThingDomain::Made}, // 03490449 handwheel
-    {1474, noKind, ThingDomain::Made}, // 03491178 hanging
-    {2788, noKind, ThingDomain::Made}, // 03492250 harbor
-    {1033, noKind, ThingDomain::Made}, // 03492391 hardback
-    {2277, noKind, ThingDomain::Made}, // 03492542 hard_disc
-    {2418, 1369, ThingDomain::Made}, // 03492717 hard_drug
-    {1343, noKind, ThingDomain::Made}, // 03493333 hardware
-    {3508, noKind, ThingDomain::Made}, // 03493664 hardware
-    {2081, noKind, ThingDomain::Made}, // 03493792 hardware
-    {2251, noKind, ThingDomain::Made}, // 03494105 harem
-    {1805, noKind, ThingDomain::Made}, // 03494278 harmonica
-    {3212, noKind, ThingDomain::Made}, // 03495039 harness
-    {1260, noKind, ThingDomain::Made}, // 03495258 harp
-    {3095, noKind, ThingDomain::Made}, // 03495671 harpoon
-    {3421, noKind, ThingDomain::Made}, // 03496749 Harvard_University
-    {1702, noKind, ThingDomain::Made}, // 03496892 harvester
-    {1198, noKind, ThingDomain::Made}, // 03497352 hasp
-    {1975, noKind, ThingDomain::Made}, // 03497657 hat
-    {1658, noKind, ThingDomain::Made}, // 03499142 hatchway
-    {2973, noKind, ThingDomain::Made}, // 03499796 haven
-    {2839, noKind, ThingDomain::Made}, // 03500209 hawser
-    {2457, noKind, ThingDomain::Made}, // 03501152 hazard
-    {904, noKind, ThingDomain::Made}, // 03502042 headband
-    {1837, noKind, ThingDomain::Made}, // 03502331 head_covering
-    {1295, noKind, ThingDomain::Made}, // 03502509 headdress
-    {957, noKind, ThingDomain::Made}, // 03503233 header
-    {3121, noKind, ThingDomain::Made}, // 03503718 headgear
-    {2226, noKind, ThingDomain::Made}, // 03503997 headlight
-    {2347, noKind, ThingDomain::Made}, // 03504420 headquarters
-    {2460, noKind, ThingDomain::Made}, // 03504723 headquarters
-    {1456, noKind, ThingDomain::Made}, // 03505207 headrest
-    {2131, noKind, ThingDomain::Made}, // 03505504 headscarf
-    {1634, noKind, ThingDomain::Made}, // 03506727 hearing_aid
-    {2398, noKind, ThingDomain::Made}, // 03506880 hearse
-    {1607, noKind, ThingDomain::Made}, // 03507241 hearth
-    {1654, noKind, ThingDomain::Made}, // 03507963 heat_engine
-    {1498, noKind, ThingDomain::Made}, // 03508101 heater
-    {1498, noKind, ThingDomain::Made}, // 03508485 heat_exchanger
-    {1343, noKind, ThingDomain::Made}, // 03508628 heating_element
-    {3428, noKind, ThingDomain::Made}, // 03509025 heating_system
-    {812, noKind, ThingDomain::Made}, // 03509608 heat_pump
-    {759, noKind, ThingDomain::Made}, // 03510583 heavier-than-air_craft
-    {4569, noKind, ThingDomain::Made}, // 03511426 heel
-    {1992, noKind, ThingDomain::Made}, // 03512147 helicopter
-    {836, noKind, ThingDomain::Made}, // 03513376 helmet
-    {1616, noKind, ThingDomain::Made}, // 03513627 hem
-    {2324, noKind, ThingDomain::Made}, // 03515500 herbal_medicine
-    {2478, 1956, ThingDomain::Made}, // 03516011 heroin
-    {1157, noKind, ThingDomain::Made}, // 03517982 high-angle_gun
-    {2822, noKind, ThingDomain::Made}, // 03519981 highway
-    {2458, noKind, ThingDomain::Made}, // 03520811 hindrance
-    {2117, noKind, ThingDomain::Made}, // 03521076 hinge
-    {3341, noKind, ThingDomain::Made}, // 03524574 hoe
-    {2224, noKind, ThingDomain::Made}, // 03525074 hoist
-    {2006, noKind, ThingDomain::Made}, // 03525454 holder
-    {1498, noKind, ThingDomain::Made}, // 03525827 holding_device
-    {2473, noKind, ThingDomain::Made}, // 03526198 hole
-    {6475, noKind, ThingDomain::Made}, // 03526805 hole
-    {2079, noKind, ThingDomain::Made}, // 03528100 home
-    {815, noKind, ThingDomain::Made}, // 03528263 home_appliance
-    {1687, noKind, ThingDomain::Made}, // 03529444 homespun
-    {1975, noKind, ThingDomain::Made}, // 03531281 hood
-    {1418, noKind, ThingDomain::Made}, // 03531546 hood
-    {2064, noKind, ThingDomain::Made}, // 03532342 hook
-    {1198, noKind, ThingDomain::Made}, // 03532919 hook
-    {2605, noKind, ThingDomain::Made}, // 03533014 hookah
-    {3240, noKind, ThingDomain::Made}, // 03533486 hookup
-    {1359, noKind, ThingDomain::Made}, // 03533654 hookup
-    {904, noKind, ThingDomain::Made}, // 03533972 hoop
-    {1924, noKind, ThingDomain::Made}, // 03535780 horizontal_bar
-    {2319, noKind, ThingDomain::Made}, // 03535970 horizontal_section
-    {3218, noKind, ThingDomain::Made}, // 03536348 horizontal_surface
-    {2443, noKind, ThingDomain::Made}, // 03537085 horn
-    {1500, noKind, ThingDomain::Made}, // 03537714 horoscope
-    {1924, noKind, ThingDomain::Made}, // 03538037 horse
-    {3523, noKind, ThingDomain::Made}, // 03538634 horse-drawn_vehicle
-    {2627, noKind, ThingDomain::Made}, // 03539433 horseshoe
-    {1830, noKind, ThingDomain::Made}, // 03539546 horseshoe
-    {3526, noKind, ThingDomain::Made}, // 03539754 horsewhip
-    {3403, noKind, ThingDomain::Made}, // 03539875 hose
-    {1786, noKind, ThingDomain::Made}, // 03540267 hosiery
-    {2322, noKind, ThingDomain::Made}, // 03540595 hospital
-    {3024, noKind, ThingDomain::Made}, // 03540914 hospital_bed
-    {2838, noKind, ThingDomain::Made}, // 03541091 hospital_room
-    {2044, noKind, ThingDomain::Made}, // 03541537 hostel
-    {2038, noKind, ThingDomain::Made}, // 03541696 hostel
-    {960, noKind, ThingDomain::Made}, // 03542073 hotbed
-    {1096, noKind, ThingDomain::Made}, // 03542333 hotel
-    {2144, noKind, ThingDomain::Made}, // 03543254 hot_plate
-    {1935, noKind, ThingDomain::Made}, // 03544238 hour_hand
-    {1607, 1096, ThingDomain::Made}, // 03544360 house
-    {1096, noKind, ThingDomain::Made}, // 03545150 house
-    {2837, noKind, ThingDomain::Made}, // 03546235 housetop
-    {3184, noKind, ThingDomain::Made}, // 03546340 housing
-    {2717, noKind, ThingDomain::Made}, // 03546766 housing
-    {2973, noKind, ThingDomain::Made}, // 03547054 hovel
-    {1422, noKind, ThingDomain::Made}, // 03547229 hovercraft
-    {2531, noKind, ThingDomain::Made}, // 03547658 hub
-    {2148, noKind, ThingDomain::Made}, // 03549473 hunting_knife
-    {922, noKind, ThingDomain::Made}, // 03549589 hurdle
-    {2973, noKind, ThingDomain::Made}, // 03550153 hut
-    {1498, noKind, ThingDomain::Made}, // 03553019 hydrofoil
-    {2449, 1028, ThingDomain::Made}, // 03553248 hydrogen_bomb
-    {2977, noKind, ThingDomain::Made}, // 03556992 icebreaker
-    {1445, noKind, ThingDomain::Made}, // 03557141 ice_cube
-    {2042, noKind, ThingDomain::Made}, // 03557512 icehouse
-    {886, noKind, ThingDomain::Made}, // 03557840 ice_pack
-    {3030, noKind, ThingDomain::Made}, // 03558404 ice_skate
-    {1618, noKind, ThingDomain::Made}, // 03560161 idol
-    {1387, noKind, ThingDomain::Made}, // 03562126 imitation
-    {2060, noKind, ThingDomain::Made}, // 03562262 counterfeit
-    {6364, noKind, ThingDomain::Made}, // 03562739 immunogen
-    {2716, noKind, ThingDomain::Made}, // 03563710 implant
-    {2081, noKind, ThingDomain::Made}, // 03563967 implement
-    {4566, noKind, ThingDomain::Made}, // 03565051 Impressionism
-    {1428, noKind, ThingDomain::Made}, // 03565402 improvisation
-    {1028, noKind, ThingDomain::Made}, // 03565991 incendiary_bomb
-    {2272, noKind, ThingDomain::Made}, // 03566329 inclined_plane
-    {1498, noKind, ThingDomain::Made}, // 03568117 indicator
-    {1622, noKind, ThingDomain::Made}, // 03569014 inductor
-    {769, noKind, ThingDomain::Made}, // 03569494 inflater
-    {3592, noKind, ThingDomain::Made}, // 03570372 infrastructure
-    {1007, noKind, ThingDomain::Made}, // 03570526 ingot
-    {1343, noKind, ThingDomain::Made}, // 03570709 ingredient
-    {1188, noKind, ThingDomain::Made}, // 03571706 ink_cartridge
-    {3403, noKind, ThingDomain::Made}, // 03573005 inner_tube
-    {3076, noKind, ThingDomain::Made}, // 03573848 insole
-    {2706, noKind, ThingDomain::Made}, // 03574004 inspiration
-    {1664, noKind, ThingDomain::Made}, // 03574555 institution
-    {1498, noKind, ThingDomain::Made}, // 03574816 instrument
+    {2268, noKind, ThingDomain::Made}, // 03365374 flood
+    {2063, noKind, ThingDomain::Made}, // 03365592 floor
+    {3260, noKind, ThingDomain::Made}, // 03365991 floor
+    {1451, noKind, ThingDomain::Made}, // 03366823 floor_cover
+    {3387, noKind, ThingDomain::Made}, // 03367545 floss
+    {4671, 1508, ThingDomain::Made}, // 03368141 flower_arrangement
+    {980, noKind, ThingDomain::Made}, // 03368352 flowerbed
+    {1871, noKind, ThingDomain::Made}, // 03368637 flower_garden
+    {1387, noKind, ThingDomain::Made}, // 03368878 flue
+    {2214, noKind, ThingDomain::Made}, // 03370387 fluorescent_lamp
+    {3408, noKind, ThingDomain::Made}, // 03371875 flush_toilet
+    {3643, noKind, ThingDomain::Made}, // 03372029 flute
+    {3033, noKind, ThingDomain::Made}, // 03375694 foil
+    {2641, noKind, ThingDomain::Made}, // 03375956 foil
+    {1508, noKind, ThingDomain::Made}, // 03376438 folderal
+    {1254, noKind, ThingDomain::Made}, // 03376595 folding_chair
+    {1897, noKind, ThingDomain::Made}, // 03377451 folk_art
+    {3647, noKind, ThingDomain::Made}, // 03377582 follow-up
+    {4707, noKind, ThingDomain::Made}, // 03378915 football_field
+    {1100, noKind, ThingDomain::Made}, // 03379828 footbridge
+    {3288, noKind, ThingDomain::Made}, // 03379989 foothold
+    {1451, noKind, ThingDomain::Made}, // 03380867 footwear
+    {1326, noKind, ThingDomain::Made}, // 03381126 footwear
+    {1716, noKind, ThingDomain::Made}, // 03381231 forceps
+    {3629, noKind, ThingDomain::Made}, // 03382708 foreground
+    {1854, noKind, ThingDomain::Made}, // 03383821 forge
+    {1491, noKind, ThingDomain::Made}, // 03383948 fork
+    {876, noKind, ThingDomain::Made}, // 03384891 formalwear
+    {1511, noKind, ThingDomain::Made}, // 03385557 fortification
+    {1511, noKind, ThingDomain::Made}, // 03386011 fortress
+    {1726, noKind, ThingDomain::Made}, // 03386420 forum
+    {3289, noKind, ThingDomain::Made}, // 03387016 foundation
+    {3497, noKind, ThingDomain::Made}, // 03387323 foundation_garment
+    {3233, noKind, ThingDomain::Made}, // 03387506 foundation_stone
+    {1728, noKind, ThingDomain::Made}, // 03387653 foundry
+    {3260, noKind, ThingDomain::Made}, // 03388043 fountain
+    {2607, noKind, ThingDomain::Made}, // 03388183 fountain_pen
+    {3059, noKind, ThingDomain::Made}, // 03389983 fowling_piece
+    {951, noKind, ThingDomain::Made}, // 03390673 frail
+    {1841, noKind, ThingDomain::Made}, // 03391301 frame
+    {3290, noKind, ThingDomain::Made}, // 03391770 framework
+    {3626, noKind, ThingDomain::Made}, // 03393324 free-reed_instrument
+    {1331, noKind, ThingDomain::Made}, // 03393761 freewheel
+    {1202, noKind, ThingDomain::Made}, // 03393912 freight_car
+    {1583, noKind, ThingDomain::Made}, // 03394649 French_door
+    {1845, noKind, ThingDomain::Made}, // 03395514 French_window
+    {3069, noKind, ThingDomain::Made}, // 03398467 front
+    {1714, noKind, ThingDomain::Made}, // 03399240 front_door
+    {767, noKind, ThingDomain::Made}, // 03399579 frontlet
+    {2722, noKind, ThingDomain::Made}, // 03399677 front_porch
+    {3672, noKind, ThingDomain::Made}, // 03399852 front_yard
+    {2670, noKind, ThingDomain::Made}, // 03402080 fulcrum
+    {2432, noKind, ThingDomain::Made}, // 03402941 funeral_home
+    {1257, noKind, ThingDomain::Made}, // 03404449 furnace
+    {2122, noKind, ThingDomain::Made}, // 03405265 furnishing
+    {754, noKind, ThingDomain::Made}, // 03405595 furnishing
+    {1855, noKind, ThingDomain::Made}, // 03405725 furniture
+    {3462, noKind, ThingDomain::Made}, // 03406966 furrow
+    {1657, noKind, ThingDomain::Made}, // 03407369 fuse
+    {1722, noKind, ThingDomain::Made}, // 03409297 gabardine
+    {3552, noKind, ThingDomain::Made}, // 03409393 gable
+    {2897, noKind, ThingDomain::Made}, // 03412058 gallery
+    {2123, noKind, ThingDomain::Made}, // 03412906 gallows
+    {1863, noKind, ThingDomain::Made}, // 03413124 gallows_tree
+    {1120, 2672, ThingDomain::Made}, // 03413428 gambling_house
+    {1867, noKind, ThingDomain::Made}, // 03413828 game
+    {1696, noKind, ThingDomain::Made}, // 03414162 game_equipment
+    {2525, noKind, ThingDomain::Made}, // 03416329 gap
+    {2543, noKind, ThingDomain::Made}, // 03416489 garage
+    {3475, noKind, ThingDomain::Made}, // 03417042 garbage_truck
+    {4729, noKind, ThingDomain::Made}, // 03417345 garden
+    {3672, noKind, ThingDomain::Made}, // 03417749 garden
+    {3419, noKind, ThingDomain::Made}, // 03418242 garden_tool
+    {1326, noKind, ThingDomain::Made}, // 03419014 garment
+    {2397, noKind, ThingDomain::Made}, // 03420559 garrison
+    {1137, noKind, ThingDomain::Made}, // 03422072 gas_burner
+    {3483, noKind, ThingDomain::Made}, // 03422589 gas-discharge_tube
+    {2214, noKind, ThingDomain::Made}, // 03423877 gas_lamp
+    {2132, noKind, ThingDomain::Made}, // 03424630 gasoline_engine
+    {3009, noKind, ThingDomain::Made}, // 03425092 gasoline_station
+    {1687, noKind, ThingDomain::Made}, // 03426462 gastroscope
+    {3487, noKind, ThingDomain::Made}, // 03426574 gas_turbine
+    {2454, noKind, ThingDomain::Made}, // 03427296 gate
+    {2590, noKind, ThingDomain::Made}, // 03427909 gate
+    {2082, noKind, ThingDomain::Made}, // 03428090 gatehouse
+    {2365, noKind, ThingDomain::Made}, // 03429288 gauge
+    {2482, noKind, ThingDomain::Made}, // 03429914 gauze
+    {1437, noKind, ThingDomain::Made}, // 03430091 gauze
+    {3604, noKind, ThingDomain::Made}, // 03430551 gear
+    {1696, noKind, ThingDomain::Made}, // 03430959 gear
+    {3036, noKind, ThingDomain::Made}, // 03431570 gearbox
+    {3608, noKind, ThingDomain::Made}, // 03431745 gearing
+    {856, noKind, ThingDomain::Made}, // 03432972 gem
+    {1050, noKind, ThingDomain::Made}, // 03433637 general-purpose_bomb
+    {1689, noKind, ThingDomain::Made}, // 03433877 generator
+    {1669, noKind, ThingDomain::Made}, // 03434285 generator
+    {856, noKind, ThingDomain::Made}, // 03434943 genre
+    {811, noKind, ThingDomain::Made}, // 03435382 gentamicin
+    {1335, noKind, ThingDomain::Made}, // 03437430 gilt
+    {977, noKind, ThingDomain::Made}, // 03437941 girder
+    {921, noKind, ThingDomain::Made}, // 03438071 girdle
+    {1397, noKind, ThingDomain::Made}, // 03438257 glass
+    {3325, noKind, ThingDomain::Made}, // 03439064 glassware
+    {2032, noKind, ThingDomain::Made}, // 03439814 glider
+    {2470, noKind, ThingDomain::Made}, // 03440216 Global_Positioning_System
+    {3169, 2423, ThingDomain::Made}, // 03440512 globe
+    {2633, noKind, ThingDomain::Made}, // 03441009 glossy
+    {1989, noKind, ThingDomain::Made}, // 03441112 glove
+    {840, noKind, ThingDomain::Made}, // 03443005 goalmouth
+    {3165, noKind, ThingDomain::Made}, // 03443912 goggles
+    {1813, noKind, ThingDomain::Made}, // 03444728 gold_foil
+    {1911, noKind, ThingDomain::Made}, // 03444838 gold_leaf
+    {3472, noKind, ThingDomain::Made}, // 03444942 gold_medal
+    {2408, noKind, ThingDomain::Made}, // 03445120 goldmine
+    {3151, noKind, ThingDomain::Made}, // 03445217 goldmine
+    {1918, noKind, ThingDomain::Made}, // 03446070 golf_club
+    {1444, noKind, ThingDomain::Made}, // 03446528 golf_course
+    {3178, noKind, ThingDomain::Made}, // 03446832 golf_equipment
+    {1844, noKind, ThingDomain::Made}, // 03447593 gondola_car
+    {2619, noKind, ThingDomain::Made}, // 03447721 gong
+    {1887, noKind, ThingDomain::Made}, // 03448696 gossamer
+    {1120, noKind, ThingDomain::Made}, // 03449564 government_building
+    {2512, noKind, ThingDomain::Made}, // 03449858 government_office
+    {1400, noKind, ThingDomain::Made}, // 03450018 governor
+    {1606, noKind, ThingDomain::Made}, // 03450230 gown
+    {2544, noKind, ThingDomain::Made}, // 03450516 gown
+    {2365, noKind, ThingDomain::Made}, // 03451473 graduate
+    {1508, noKind, ThingDomain::Made}, // 03451798 graffito
+    {3239, noKind, ThingDomain::Made}, // 03452449 granary
+    {2636, noKind, ThingDomain::Made}, // 03452741 grand_piano
+    {856, noKind, ThingDomain::Made}, // 03453809 graphic_art
+    {1931, noKind, ThingDomain::Made}, // 03453985 graphics
+    {1841, noKind, ThingDomain::Made}, // 03454536 grate
+    {4727, noKind, ThingDomain::Made}, // 03455033 grave
+    {3233, 2376, ThingDomain::Made}, // 03455488 gravestone
+    {1326, noKind, ThingDomain::Made}, // 03456186 grey
+    {1333, noKind, ThingDomain::Made}, // 03456665 greatcoat
+    {2981, noKind, ThingDomain::Made}, // 03457184 great_seal
+    {1120, noKind, ThingDomain::Made}, // 03457902 greenhouse
+    {1050, noKind, ThingDomain::Made}, // 03458271 grenade
+    {1667, noKind, ThingDomain::Made}, // 03458552 grid
+    {1414, noKind, ThingDomain::Made}, // 03459328 griddle
+    {3604, noKind, ThingDomain::Made}, // 03460147 grinding_wheel
+    {3233, 3027, ThingDomain::Made}, // 03460297 grindstone
+    {1394, noKind, ThingDomain::Made}, // 03461119 grocery
+    {2349, noKind, ThingDomain::Made}, // 03461385 grocery_store
+    {1803, noKind, ThingDomain::Made}, // 03463381 ground_floor
+    {1871, noKind, ThingDomain::Made}, // 03463832 grove
+    {2082, noKind, ThingDomain::Made}, // 03465605 guesthouse
+    {2419, noKind, ThingDomain::Made}, // 03466162 guided_missile
+    {2123, noKind, ThingDomain::Made}, // 03467068 guillotine
+    {3254, noKind, ThingDomain::Made}, // 03467517 guitar
+    {3590, noKind, ThingDomain::Made}, // 03467984 gun
+    {1041, noKind, ThingDomain::Made}, // 03468570 gunboat
+    {2686, noKind, ThingDomain::Made}, // 03469175 gun_enclosure
+    {902, noKind, ThingDomain::Made}, // 03469903 gunnysack
+    {2257, noKind, ThingDomain::Made}, // 03470629 gun_trigger
+    {3549, noKind, ThingDomain::Made}, // 03470802 gunwale
+    {1259, noKind, ThingDomain::Made}, // 03471473 gutter
+    {1653, noKind, ThingDomain::Made}, // 03471974 Guy
+    {868, noKind, ThingDomain::Made}, // 03472112 gymnasium
+    {3178, noKind, ThingDomain::Made}, // 03472232 gymnastic_apparatus
+    {2902, noKind, ThingDomain::Made}, // 03473227 gyroscope
+    {3411, noKind, ThingDomain::Made}, // 03475823 hairdressing
+    {876, noKind, ThingDomain::Made}, // 03476083 hairpiece
+    {2655, noKind, ThingDomain::Made}, // 03476313 hairpin
+    {1120, noKind, ThingDomain::Made}, // 03478756 hall
+    {2897, noKind, ThingDomain::Made}, // 03478907 hall
+    {2776, noKind, ThingDomain::Made}, // 03479647 hallucinogen
+    {1430, noKind, ThingDomain::Made}, // 03479952 hallway
+    {1987, noKind, ThingDomain::Made}, // 03481172 hammer
+    {3251, noKind, ThingDomain::Made}, // 03481824 hammer
+    {2706, noKind, ThingDomain::Made}, // 03482523 hand
+    {913, noKind, ThingDomain::Made}, // 03482877 handball
+    {1035, 1628, ThingDomain::Made}, // 03483316 hand_blower
+    {3607, noKind, ThingDomain::Made}, // 03484083 handcart
+    {1460, noKind, ThingDomain::Made}, // 03484487 hand_cream
+    {3020, noKind, ThingDomain::Made}, // 03484576 handcuff
+    {2274, noKind, ThingDomain::Made}, // 03484931 hand_glass
+    {1940, noKind, ThingDomain::Made}, // 03485309 hand_grenade
+    {3647, noKind, ThingDomain::Made}, // 03485655 handicraft
+    {2645, noKind, ThingDomain::Made}, // 03485794 handkerchief
+    {829, noKind, ThingDomain::Made}, // 03485997 handle
+    {928, noKind, ThingDomain::Made}, // 03487090 handlebar
+    {3357, noKind, ThingDomain::Made}, // 03488438 handset
+    {3060, 1987, ThingDomain::Made}, // 03488603 hand_shovel
+    {3419, noKind, ThingDomain::Made}, // 03489162 hand_tool
+    {3433, noKind, ThingDomain::Made}, // 03490006 hand_towel
+    {1326, noKind, ThingDomain::Made}, // 03490324 handwear
+    {1400, noKind, ThingDomain::Made}, // 03490449 handwheel
+    {3288, noKind, ThingDomain::Made}, // 03490884 hanger
+    {1508, noKind, ThingDomain::Made}, // 03491178 hanging
+    {2847, noKind, ThingDomain::Made}, // 03492250 harbor
+    {1055, noKind, ThingDomain::Made}, // 03492391 hardback
+    {2324, noKind, ThingDomain::Made}, // 03492542 hard_disc
+    {2467, 1401, ThingDomain::Made}, // 03492717 hard_drug
+    {1375, noKind, ThingDomain::Made}, // 03493333 hardware
+    {3592, noKind, ThingDomain::Made}, // 03493664 hardware
+    {2122, noKind, ThingDomain::Made}, // 03493792 hardware
+    {2294, noKind, ThingDomain::Made}, // 03494105 harem
+    {1842, noKind, ThingDomain::Made}, // 03494278 harmonica
+    {3288, noKind, ThingDomain::Made}, // 03495039 harness
+    {1290, noKind, ThingDomain::Made}, // 03495258 harp
+    {3162, noKind, ThingDomain::Made}, // 03495671 harpoon
+    {3502, noKind, ThingDomain::Made}, // 03496749 Harvard_University
+    {1737, noKind, ThingDomain::Made}, // 03496892 harvester
+    {1226, noKind, ThingDomain::Made}, // 03497352 hasp
+    {2015, noKind, ThingDomain::Made}, // 03497657 hat
+    {1693, noKind, ThingDomain::Made}, // 03499142 hatchway
+    {3037, noKind, ThingDomain::Made}, // 03499796 haven
+    {2898, noKind, ThingDomain::Made}, // 03500209 hawser
+    {2509, noKind, ThingDomain::Made}, // 03501152 hazard
+    {921, noKind, ThingDomain::Made}, // 03502042 headband
+    {1874, noKind, ThingDomain::Made}, // 03502331 head_covering
+    {1326, noKind, ThingDomain::Made}, // 03502509 headdress
+    {977, noKind, ThingDomain::Made}, // 03503233 header
+    {3188, noKind, ThingDomain::Made}, // 03503718 headgear
+    {2268, noKind, ThingDomain::Made}, // 03503997 headlight
+    {2396, noKind, ThingDomain::Made}, // 03504420 headquarters
+    {2512, noKind, ThingDomain::Made}, // 03504723 headquarters
+    {1490, noKind, ThingDomain::Made}, // 03505207 headrest
+    {2172, noKind, ThingDomain::Made}, // 03505504 headscarf
+    {1669, noKind, ThingDomain::Made}, // 03506727 hearing_aid
+    {2447, noKind, ThingDomain::Made}, // 03506880 hearse
+    {1641, noKind, ThingDomain::Made}, // 03507241 hearth
+    {1689, noKind, ThingDomain::Made}, // 03507963 heat_engine
+    {1532, noKind, ThingDomain::Made}, // 03508101 heater
+    {1532, noKind, ThingDomain::Made}, // 03508485 heat_exchanger
+    {1375, noKind, ThingDomain::Made}, // 03508628 heating_element
+    {3509, noKind, ThingDomain::Made}, // 03509025 heating_system
+    {827, noKind, ThingDomain::Made}, // 03509608 heat_pump
+    {773, noKind, ThingDomain::Made}, // 03510583 heavier-than-air_craft
+    {4700, noKind, ThingDomain::Made}, // 03511426 heel
+    {2032, noKind, ThingDomain::Made}, // 03512147 helicopter
+    {851, noKind, ThingDomain::Made}, // 03513376 helmet
+    {1651, noKind, ThingDomain::Made}, // 03513627 hem
+    {2373, noKind, ThingDomain::Made}, // 03515500 herbal_medicine
+    {2530, 1996, ThingDomain::Made}, // 03516011 heroin
+    {1184, noKind, ThingDomain::Made}, // 03517982 high-angle_gun
+    {2881, noKind, ThingDomain::Made}, // 03519981 highway
+    {2510, noKind, ThingDomain::Made}, // 03520811 hindrance
+    {2158, noKind, ThingDomain::Made}, // 03521076 hinge
+    {3419, noKind, ThingDomain::Made}, // 03524574 hoe
+    {2266, noKind, ThingDomain::Made}, // 03525074 hoist
+    {2046, noKind, ThingDomain::Made}, // 03525454 holder
+    {1532, noKind, ThingDomain::Made}, // 03525827 holding_device
+    {2525, noKind, ThingDomain::Made}, // 03526198 hole
+    {6650, noKind, ThingDomain::Made}, // 03526805 hole
+    {2120, noKind, ThingDomain::Made}, // 03528100 home
+    {830, noKind, ThingDomain::Made}, // 03528263 home_appliance
+    {944, noKind, ThingDomain::Made}, // 03528901 home_plate
+    {1722, noKind, ThingDomain::Made}, // 03529444 homespun
+    {2015, noKind, ThingDomain::Made}, // 03531281 hood
+    {1451, noKind, ThingDomain::Made}, // 03531546 hood
+    {2105, noKind, ThingDomain::Made}, // 03532342 hook
+    {1226, noKind, ThingDomain::Made}, // 03532919 hook
+    {2660, noKind, ThingDomain::Made}, // 03533014 hookah
+    {3317, noKind, ThingDomain::Made}, // 03533486 hookup
+    {1391, noKind, ThingDomain::Made}, // 03533654 hookup
+    {921, noKind, ThingDomain::Made}, // 03533972 hoop
+    {1962, noKind, ThingDomain::Made}, // 03535780 horizontal_bar
+    {2368, noKind, ThingDomain::Made}, // 03535970 horizontal_section
+    {3294, noKind, ThingDomain::Made}, // 03536348 horizontal_surface
+    {2494, noKind, ThingDomain::Made}, // 03537085 horn
+    {1534, noKind, ThingDomain::Made}, // 03537714 horoscope
+    {1962, noKind, ThingDomain::Made}, // 03538037 horse
+    {3607, noKind, ThingDomain::Made}, // 03538634 horse-drawn_vehicle
+    {2683, noKind, ThingDomain::Made}, // 03539433 horseshoe
+    {1867, noKind, ThingDomain::Made}, // 03539546 horseshoe
+    {3610, noKind, ThingDomain::Made}, // 03539754 horsewhip
+    {3482, noKind, ThingDomain::Made}, // 03539875 hose
+    {1823, noKind, ThingDomain::Made}, // 03540267 hosiery
+    {2371, noKind, ThingDomain::Made}, // 03540595 hospital
+    {3090, noKind, ThingDomain::Made}, // 03540914 hospital_bed
+    {2897, noKind, ThingDomain::Made}, // 03541091 hospital_room
+    {2085, noKind, ThingDomain::Made}, // 03541537 hostel
+    {2079, noKind, ThingDomain::Made}, // 03541696 hostel
+    {980, noKind, ThingDomain::Made}, // 03542073 hotbed
+    {1120, noKind, ThingDomain::Made}, // 03542333 hotel
+    {2185, noKind, ThingDomain::Made}, // 03543254 hot_plate
+    {1973, noKind, ThingDomain::Made}, // 03544238 hour_hand
+    {1641, 1120, ThingDomain::Made}, // 03544360 house
+    {1120, noKind, ThingDomain::Made}, // 03545150 house
+    {2896, noKind, ThingDomain::Made}, // 03546235 housetop
+    {3260, noKind, ThingDomain::Made}, // 03546340 housing
+    {2774, noKind, ThingDomain::Made}, // 03546766 housing
+    {3037, noKind, ThingDomain::Made}, // 03547054 hovel
+    {1455, noKind, ThingDomain::Made}, // 03547229 hovercraft
+    {2584, noKind, ThingDomain::Made}, // 03547658 hub
+    {2189, noKind, ThingDomain::Made}, // 03549473 hunting_knife
+    {940, noKind, ThingDomain::Made}, // 03549589 hurdle
+    {3037, noKind, ThingDomain::Made}, // 03550153 hut
+    {1532, noKind, ThingDomain::Made}, // 03553019 hydrofoil
+    {2500, 1050, ThingDomain::Made}, // 03553248 hydrogen_bomb
+    {3041, noKind, ThingDomain::Made}, // 03556992 icebreaker
+    {1479, noKind, ThingDomain::Made}, // 03557141 ice_cube
+    {2083, noKind, ThingDomain::Made}, // 03557512 icehouse
+    {902, noKind, ThingDomain::Made}, // 03557840 ice_pack
+    {3096, noKind, ThingDomain::Made}, // 03558404 ice_skate
+    {1653, noKind, ThingDomain::Made}, // 03560161 idol
+    {1420, noKind, ThingDomain::Made}, // 03562126 imitation
+    {2101, noKind, ThingDomain::Made}, // 03562262 counterfeit
+    {6533, noKind, ThingDomain::Made}, // 03562739 immunogen
+    {2773, noKind, ThingDomain::Made}, // 03563710 implant
+    {2122, noKind, ThingDomain::Made}, // 03563967 implement
+    {4697, noKind, ThingDomain::Made}, // 03565051 Impressionism
+    {1461, noKind, ThingDomain::Made}, // 03565402 improvisation
+    {1050, noKind, ThingDomain::Made}, // 03565991 incendiary_bomb
+    {2317, noKind, ThingDomain::Made}, // 03566329 inclined_plane
+    {1532, noKind, ThingDomain::Made}, // 03568117 indicator
+    {1657, noKind, ThingDomain::Made}, // 03569014 inductor
+    {784, noKind, ThingDomain::Made}, // 03569494 inflater
+    {3681, noKind, ThingDomain::Made}, // 03570372 infrastructure
+    {1029, noKind, ThingDomain::Made}, // 03570526 ingot
+    {1375, noKind, ThingDomain::Made}, // 03570709 ingredient
+    {1216, noKind, ThingDomain::Made}, // 03571706 ink_cartridge
+    {3482, noKind, ThingDomain::Made}, // 03573005 inner_tube
+    {3143, noKind, ThingDomain::Made}, // 03573848 insole
+    {2763, noKind, ThingDomain::Made}, // 03574004 inspiration
+    {1699, noKind, ThingDomain::Made}, // 03574555 institution
+    {1532, noKind, ThingDomain::Made}, // 03574816 instrument
     {18, noKind, ThingDomain::Made}, // 03575240 instrumentality
-    {2080, noKind, ThingDomain::Made}, // 03575691 instrument_of_execution
-    {2473, noKind, ThingDomain::Made}, // 03576617 intake
-    {1348, noKind, ThingDomain::Made}, // 03577090 integrated_circuit
-    {2122, noKind, ThingDomain::Made}, // 03577818 interchange
-    {1335, noKind, ThingDomain::Made}, // 03578055 intercommunication_system
-    {4592, noKind, ThingDomain::Made}, // 03578435 interface
-    {1348, noKind, ThingDomain::Made}, // 03578656 interface
-    {2316, noKind, ThingDomain::Made}, // 03578981 interferometer
-    {805, noKind, ThingDomain::Made}, // 03579137 interferon
-    {1986, noKind, ThingDomain::Made}, // 03579982 internal-combustion_engine
-    {1349, noKind, ThingDomain::Made}, // 03580615 internet
-    {2122, noKind, ThingDomain::Made}, // 03581125 intersection
-    {1428, noKind, ThingDomain::Made}, // 03582658 invention
-    {2010, noKind, ThingDomain::Made}, // 03584829 iron
-    {1879, noKind, ThingDomain::Made}, // 03585073 iron
-    {2956, noKind, ThingDomain::Made}, // 03585438 irons
-    {3482, noKind, ThingDomain::Made}, // 03585551 ironclad
-    {1798, noKind, ThingDomain::Made}, // 03585682 iron_foundry
-    {2335, noKind, ThingDomain::Made}, // 03587050 irregular
-    {1538, noKind, ThingDomain::Made}, // 03587205 irrigation_ditch
+    {2121, noKind, ThingDomain::Made}, // 03575691 instrument_of_execution
+    {2525, noKind, ThingDomain::Made}, // 03576617 intake
+    {1380, noKind, ThingDomain::Made}, // 03577090 integrated_circuit
+    {2163, noKind, ThingDomain::Made}, // 03577818 interchange
+    {1367, noKind, ThingDomain::Made}, // 03578055 intercommunication_system
+    {4723, noKind, ThingDomain::Made}, // 03578435 interface
+    {1380, noKind, ThingDomain::Made}, // 03578656 interface
+    {2365, noKind, ThingDomain::Made}, // 03578981 interferometer
+    {820, noKind, ThingDomain::Made}, // 03579137 interferon
+    {2026, noKind, ThingDomain::Made}, // 03579982 internal-combustion_engine
+    {1381, noKind, ThingDomain::Made}, // 03580615 internet
+    {2163, noKind, ThingDomain::Made}, // 03581125 intersection
+    {1461, noKind, ThingDomain::Made}, // 03582658 invention
+    {2050, noKind, ThingDomain::Made}, // 03584829 iron
+    {1916, noKind, ThingDomain::Made}, // 03585073 iron
+    {3020, noKind, ThingDomain::Made}, // 03585438 irons
+    {3564, noKind, ThingDomain::Made}, // 03585551 ironclad
+    {1835, noKind, ThingDomain::Made}, // 03585682 iron_foundry
+    {2384, noKind, ThingDomain::Made}, // 03587050 irregular
+    {1572, noKind, ThingDomain::Made}, // 03587205 irrigation_ditch
     {5, noKind, ThingDomain::Made}, // 03588414 item
-    {1302, noKind, ThingDomain::Made}, // 03589791 jacket
-    {3575, noKind, ThingDomain::Made}, // 03590306 jacket
-    {1395, noKind, ThingDomain::Made}, // 03592245 jail
-    {3425, noKind, ThingDomain::Made}, // 03592773 jamb
-    {3449, noKind, ThingDomain::Made}, // 03593526 jar
-    {3094, 3111, ThingDomain::Made}, // 03594148 javelin
-    {3394, 3572, ThingDomain::Made}, // 03594734 jean
-    {1174, noKind, ThingDomain::Made}, // 03594945 jeep
-    {2982, noKind, ThingDomain::Made}, // 03595614 jersey
-    {767, noKind, ThingDomain::Made}, // 03595860 jet
-    {2114, noKind, ThingDomain::Made}, // 03596787 jewel
-    {753, noKind, ThingDomain::Made}, // 03597469 jewelry
-    {1186, noKind, ThingDomain::Made}, // 03599486 jinrikisha
-    {3567, noKind, ThingDomain::Made}, // 03599628 job
-    {2123, noKind, ThingDomain::Made}, // 03600977 joint
-    {1033, noKind, ThingDomain::Made}, // 03602562 journal
-    {1019, noKind, ThingDomain::Made}, // 03603594 junk
-    {1045, noKind, ThingDomain::Made}, // 03603722 jug
-    {2839, noKind, ThingDomain::Made}, // 03605233 jump_rope
-    {4596, noKind, ThingDomain::Made}, // 03605722 junction
-    {1359, noKind, ThingDomain::Made}, // 03605915 junction
-    {3193, noKind, ThingDomain::Made}, // 03607659 Kalashnikov
-    {2635, noKind, ThingDomain::Made}, // 03607756 kaleidoscope
-    {1158, noKind, ThingDomain::Made}, // 03609235 kayak
-    {3182, noKind, ThingDomain::Made}, // 03610098 keep
+    {1333, noKind, ThingDomain::Made}, // 03589791 jacket
+    {3662, noKind, ThingDomain::Made}, // 03590306 jacket
+    {1428, noKind, ThingDomain::Made}, // 03592245 jail
+    {3506, noKind, ThingDomain::Made}, // 03592773 jamb
+    {3530, noKind, ThingDomain::Made}, // 03593526 jar
+    {3161, 3178, ThingDomain::Made}, // 03594148 javelin
+    {3473, 3659, ThingDomain::Made}, // 03594734 jean
+    {1201, noKind, ThingDomain::Made}, // 03594945 jeep
+    {3046, noKind, ThingDomain::Made}, // 03595614 jersey
+    {782, noKind, ThingDomain::Made}, // 03595860 jet
+    {2155, noKind, ThingDomain::Made}, // 03596787 jewel
+    {767, noKind, ThingDomain::Made}, // 03597469 jewelry
+    {1214, noKind, ThingDomain::Made}, // 03599486 jinrikisha
+    {3654, noKind, ThingDomain::Made}, // 03599628 job
+    {2164, noKind, ThingDomain::Made}, // 03600977 joint
+    {1055, noKind, ThingDomain::Made}, // 03602562 journal
+    {1041, noKind, ThingDomain::Made}, // 03603594 junk
+    {1068, noKind, ThingDomain::Made}, // 03603722 jug
+    {2898, noKind, ThingDomain::Made}, // 03605233 jump_rope
+    {4727, noKind, ThingDomain::Made}, // 03605722 junction
+    {1391, noKind, ThingDomain::Made}, // 03605915 junction
+    {3269, noKind, ThingDomain::Made}, // 03607659 Kalashnikov
+    {2691, noKind, ThingDomain::Made}, // 03607756 kaleidoscope
+    {1185, noKind, ThingDomain::Made}, // 03609235 kayak
+    {3258, noKind, ThingDomain::Made}, // 03610098 keep
     {4, noKind, ThingDomain::Made}, // 03610270 keepsake
-    {2490, 2974, ThingDomain::Made}, // 03610524 kennel
-    {1165, noKind, ThingDomain::Made}, // 03610682 kepi
-    {2900, noKind, ThingDomain::Made}, // 03610992 kerchief
-    {2565, noKind, ThingDomain::Made}, // 03612965 kettle
-    {1498, noKind, ThingDomain::Made}, // 03613294 key
-    {1498, noKind, ThingDomain::Made}, // 03614007 keyboard
-    {2412, noKind, ThingDomain::Made}, // 03614532 keyboard_instrument
-    {2007, noKind, ThingDomain::Made}, // 03614782 keyhole
-    {1687, noKind, ThingDomain::Made}, // 03615406 khaki
-    {1817, noKind, ThingDomain::Made}, // 03617095 kiln
-    {2827, noKind, ThingDomain::Made}, // 03617480 kimono
-    {1201, noKind, ThingDomain::Made}, // 03617594 kinescope
-    {1853, noKind, ThingDomain::Made}, // 03619396 kit
-    {1192, noKind, ThingDomain::Made}, // 03619650 kit
-    {2838, noKind, ThingDomain::Made}, // 03619890 kitchen
-    {2010, noKind, ThingDomain::Made}, // 03620052 kitchen_appliance
-    {1834, noKind, ThingDomain::Made}, // 03620443 kitchen_garden
-    {3427, noKind, ThingDomain::Made}, // 03621049 kitchen_utensil
-    {841, noKind, ThingDomain::Made}, // 03621935 kitsch
-    {1617, noKind, ThingDomain::Made}, // 03623556 knife
-    {3506, noKind, ThingDomain::Made}, // 03624134 knife
-    {1000, noKind, ThingDomain::Made}, // 03624400 knife_blade
-    {1242, noKind, ThingDomain::Made}, // 03624767 knight
-    {2427, noKind, ThingDomain::Made}, // 03624966 knit
-    {1295, noKind, ThingDomain::Made}, // 03625943 knitwear
-    {1945, noKind, ThingDomain::Made}, // 03626014 knob
-    {2709, noKind, ThingDomain::Made}, // 03626115 knob
-    {1498, noKind, ThingDomain::Made}, // 03626760 knocker
-    {1254, noKind, ThingDomain::Made}, // 03627021 knockout_drops
-    {1703, noKind, ThingDomain::Made}, // 03627232 knot
-    {2288, noKind, ThingDomain::Made}, // 03628071 kohl
-    {940, noKind, ThingDomain::Made}, // 03628590 Kremlin
-    {2858, noKind, ThingDomain::Made}, // 03629100 Kurdistan
-    {3567, noKind, ThingDomain::Made}, // 03629986 lab
-    {1302, noKind, ThingDomain::Made}, // 03630383 lab_coat
-    {1687, noKind, ThingDomain::Made}, // 03631177 lace
-    {1388, noKind, ThingDomain::Made}, // 03631445 lace
-    {3560, noKind, ThingDomain::Made}, // 03631922 lacquerware
-    {1831, noKind, ThingDomain::Made}, // 03632189 lacuna
-    {3125, noKind, ThingDomain::Made}, // 03632277 ladder
-    {3449, noKind, ThingDomain::Made}, // 03633091 ladle
-    {1687, noKind, ThingDomain::Made}, // 03635330 lame
-    {2968, 2172, ThingDomain::Made}, // 03635668 laminate
-    {3184, noKind, ThingDomain::Made}, // 03635932 lamination
-    {3085, noKind, ThingDomain::Made}, // 03636248 lamp
-    {1820, noKind, ThingDomain::Made}, // 03636649 lamp
-    {2674, noKind, ThingDomain::Made}, // 03637181 lamppost
-    {2957, noKind, ThingDomain::Made}, // 03637318 lampshade
-    {3223, noKind, ThingDomain::Made}, // 03637618 lancet
-    {1422, noKind, ThingDomain::Made}, // 03638623 landing_craft
-    {3415, noKind, ThingDomain::Made}, // 03638883 landing_gear
-    {2629, noKind, ThingDomain::Made}, // 03639360 landing_stage
-    {2358, noKind, ThingDomain::Made}, // 03639675 land_mine
-    {1860, noKind, ThingDomain::Made}, // 03640011 landscape
-    {2509, noKind, ThingDomain::Made}, // 03640166 landscape
-    {3504, noKind, ThingDomain::Made}, // 03640589 lane
-    {2542, noKind, ThingDomain::Made}, // 03640660 lane
-    {2173, noKind, ThingDomain::Made}, // 03640988 lantern
-    {1752, noKind, ThingDomain::Made}, // 03641706 lap
-    {2187, noKind, ThingDomain::Made}, // 03642444 lapel
-    {2668, noKind, ThingDomain::Made}, // 03642806 laptop
-    {3005, noKind, ThingDomain::Made}, // 03642928 larboard
-    {2323, noKind, ThingDomain::Made}, // 03643149 laryngoscope
-    {2480, noKind, ThingDomain::Made}, // 03643253 laser
-    {2209, noKind, ThingDomain::Made}, // 03643907 lash
-    {2839, noKind, ThingDomain::Made}, // 03644378 lasso
-    {2006, noKind, ThingDomain::Made}, // 03644532 last
-    {2960, noKind, ThingDomain::Made}, // 03646296 lathe
-    {2722, noKind, ThingDomain::Made}, // 03646809 latrine
-    {827, noKind, ThingDomain::Made}, // 03647520 launcher
-    {1837, 3529, ThingDomain::Made}, // 03648219 laundry
-    {1493, noKind, ThingDomain::Made}, // 03648527 laundry_detergent
-    {3576, noKind, ThingDomain::Made}, // 03648804 laurel
-    {4560, noKind, ThingDomain::Made}, // 03649459 court
-    {1836, noKind, ThingDomain::Made}, // 03649909 lawn_mower
-    {2733, noKind, ThingDomain::Made}, // 03650084 laxative
+    {2543, 3038, ThingDomain::Made}, // 03610524 kennel
+    {1192, noKind, ThingDomain::Made}, // 03610682 kepi
+    {2961, noKind, ThingDomain::Made}, // 03610992 kerchief
+    {2619, noKind, ThingDomain::Made}, // 03612965 kettle
+    {1532, noKind, ThingDomain::Made}, // 03613294 key
+    {1532, noKind, ThingDomain::Made}, // 03614007 keyboard
+    {2461, noKind, ThingDomain::Made}, // 03614532 keyboard_instrument
+    {2047, noKind, ThingDomain::Made}, // 03614782 keyhole
+    {1722, noKind, ThingDomain::Made}, // 03615406 khaki
+    {1854, noKind, ThingDomain::Made}, // 03617095 kiln
+    {2886, noKind, ThingDomain::Made}, // 03617480 kimono
+    {1229, noKind, ThingDomain::Made}, // 03617594 kinescope
+    {1890, noKind, ThingDomain::Made}, // 03619396 kit
+    {1220, noKind, ThingDomain::Made}, // 03619650 kit
+    {2897, noKind, ThingDomain::Made}, // 03619890 kitchen
+    {2050, noKind, ThingDomain::Made}, // 03620052 kitchen_appliance
+    {1871, noKind, ThingDomain::Made}, // 03620443 kitchen_garden
+    {3508, noKind, ThingDomain::Made}, // 03621049 kitchen_utensil
+    {856, noKind, ThingDomain::Made}, // 03621935 kitsch
+    {1652, noKind, ThingDomain::Made}, // 03623556 knife
+    {3590, noKind, ThingDomain::Made}, // 03624134 knife
+    {1022, noKind, ThingDomain::Made}, // 03624400 knife_blade
+    {1272, noKind, ThingDomain::Made}, // 03624767 knight
+    {2478, noKind, ThingDomain::Made}, // 03624966 knit
+    {1326, noKind, ThingDomain::Made}, // 03625943 knitwear
+    {1983, noKind, ThingDomain::Made}, // 03626014 knob
+    {2766, noKind, ThingDomain::Made}, // 03626115 knob
+    {1532, noKind, ThingDomain::Made}, // 03626760 knocker
+    {1284, noKind, ThingDomain::Made}, // 03627021 knockout_drops
+    {1738, noKind, ThingDomain::Made}, // 03627232 knot
+    {2336, noKind, ThingDomain::Made}, // 03628071 kohl
+    {960, noKind, ThingDomain::Made}, // 03628590 Kremlin
+    {2917, noKind, ThingDomain::Made}, // 03629100 Kurdistan
+    {3654, noKind, ThingDomain::Made}, // 03629986 lab
+    {1333, noKind, ThingDomain::Made}, // 03630383 lab_coat
+    {1722, noKind, ThingDomain::Made}, // 03631177 lace
+    {1421, noKind, ThingDomain::Made}, // 03631445 lace
+    {3647, noKind, ThingDomain::Made}, // 03631922 lacquerware
+    {1868, noKind, ThingDomain::Made}, // 03632189 lacuna
+    {3192, noKind, ThingDomain::Made}, // 03632277 ladder
+    {3530, noKind, ThingDomain::Made}, // 03633091 ladle
+    {1722, noKind, ThingDomain::Made}, // 03635330 lame
+    {3032, 2213, ThingDomain::Made}, // 03635668 laminate
+    {3260, noKind, ThingDomain::Made}, // 03635932 lamination
+    {3152, noKind, ThingDomain::Made}, // 03636248 lamp
+    {1857, noKind, ThingDomain::Made}, // 03636649 lamp
+    {2731, noKind, ThingDomain::Made}, // 03637181 lamppost
+    {3021, noKind, ThingDomain::Made}, // 03637318 lampshade
+    {3299, noKind, ThingDomain::Made}, // 03637618 lancet
+    {1455, noKind, ThingDomain::Made}, // 03638623 landing_craft
+    {3496, noKind, ThingDomain::Made}, // 03638883 landing_gear
+    {2685, noKind, ThingDomain::Made}, // 03639360 landing_stage
+    {3359, noKind, ThingDomain::Made}, // 03639497 land_line
+    {2407, noKind, ThingDomain::Made}, // 03639675 land_mine
+    {1897, noKind, ThingDomain::Made}, // 03640011 landscape
+    {2562, noKind, ThingDomain::Made}, // 03640166 landscape
+    {3588, noKind, ThingDomain::Made}, // 03640589 lane
+    {2595, noKind, ThingDomain::Made}, // 03640660 lane
+    {2214, noKind, ThingDomain::Made}, // 03640988 lantern
+    {1789, noKind, ThingDomain::Made}, // 03641706 lap
+    {2229, noKind, ThingDomain::Made}, // 03642444 lapel
+    {2725, noKind, ThingDomain::Made}, // 03642806 laptop
+    {3069, noKind, ThingDomain::Made}, // 03642928 larboard
+    {2372, noKind, ThingDomain::Made}, // 03643149 laryngoscope
+    {2532, noKind, ThingDomain::Made}, // 03643253 laser
+    {2251, noKind, ThingDomain::Made}, // 03643907 lash
+    {2898, noKind, ThingDomain::Made}, // 03644378 lasso
+    {2046, noKind, ThingDomain::Made}, // 03644532 last
+    {3024, noKind, ThingDomain::Made}, // 03646296 lathe
+    {2779, noKind, ThingDomain::Made}, // 03646809 latrine
+    {842, noKind, ThingDomain::Made}, // 03647520 launcher
+    {1874, 3614, ThingDomain::Made}, // 03648219 laundry
+    {1527, noKind, ThingDomain::Made}, // 03648527 laundry_detergent
+    {3663, noKind, ThingDomain::Made}, // 03648804 laurel
+    {4691, noKind, ThingDomain::Made}, // 03649459 court
+    {1873, noKind, ThingDomain::Made}, // 03649909 lawn_mower
+    {2790, noKind, ThingDomain::Made}, // 03650084 laxative
     {18, noKind, ThingDomain::Made}, // 03650173 layer
-    {5939, noKind, ThingDomain::Made}, // 03651084 lead
-    {3180, noKind, ThingDomain::Made}, // 03651265 lead
-    {1149, noKind, ThingDomain::Made}, // 03652530 Leaning_Tower
-    {2064, noKind, ThingDomain::Made}, // 03653220 leather_strip
-    {3464, noKind, ThingDomain::Made}, // 03653454 Leclanche_cell
-    {1294, noKind, ThingDomain::Made}, // 03654576 leg
-    {1837, noKind, ThingDomain::Made}, // 03655072 legging
-    {2480, noKind, ThingDomain::Made}, // 03656484 lens
-    {2593, noKind, ThingDomain::Made}, // 03658759 levee
-    {911, noKind, ThingDomain::Made}, // 03659292 lever
-    {2838, noKind, ThingDomain::Made}, // 03660909 library
-    {2628, noKind, ThingDomain::Made}, // 03661180 license_plate
-    {3346, noKind, ThingDomain::Made}, // 03661340 lid
-    {2655, noKind, ThingDomain::Made}, // 03662452 lie_detector
-    {2918, noKind, ThingDomain::Made}, // 03662601 lifeboat
-    {2223, noKind, ThingDomain::Made}, // 03662719 life_buoy
-    {2223, noKind, ThingDomain::Made}, // 03662887 life_jacket
-    {1763, 2799, ThingDomain::Made}, // 03663531 life_preserver
-    {1498, noKind, ThingDomain::Made}, // 03664675 lifting_device
-    {859, noKind, ThingDomain::Made}, // 03664943 ligament
-    {3085, noKind, ThingDomain::Made}, // 03665366 light
-    {1626, noKind, ThingDomain::Made}, // 03665924 light_bulb
-    {1498, noKind, ThingDomain::Made}, // 03666591 lighter
-    {759, noKind, ThingDomain::Made}, // 03666917 lighter-than-air_craft
-    {812, noKind, ThingDomain::Made}, // 03667235 lighting
-    {3193, noKind, ThingDomain::Made}, // 03667552 light_machine_gun
-    {2345, noKind, ThingDomain::Made}, // 03667829 light_microscope
-    {1354, noKind, ThingDomain::Made}, // 03668067 lightning_rod
-    {2649, noKind, ThingDomain::Made}, // 03668279 light_pen
-    {2587, noKind, ThingDomain::Made}, // 03668642 likeness
-    {1270, noKind, ThingDomain::Made}, // 03669886 limiter
+    {6101, noKind, ThingDomain::Made}, // 03651084 lead
+    {3255, noKind, ThingDomain::Made}, // 03651265 lead
+    {1176, noKind, ThingDomain::Made}, // 03652530 Leaning_Tower
+    {2105, noKind, ThingDomain::Made}, // 03653220 leather_strip
+    {3546, noKind, ThingDomain::Made}, // 03653454 Leclanche_cell
+    {1325, noKind, ThingDomain::Made}, // 03654576 leg
+    {1874, noKind, ThingDomain::Made}, // 03655072 legging
+    {2532, noKind, ThingDomain::Made}, // 03656484 lens
+    {2647, noKind, ThingDomain::Made}, // 03658759 levee
+    {928, noKind, ThingDomain::Made}, // 03659292 lever
+    {2897, noKind, ThingDomain::Made}, // 03660909 library
+    {2684, noKind, ThingDomain::Made}, // 03661180 license_plate
+    {3424, noKind, ThingDomain::Made}, // 03661340 lid
+    {2712, noKind, ThingDomain::Made}, // 03662452 lie_detector
+    {2980, noKind, ThingDomain::Made}, // 03662601 lifeboat
+    {2265, noKind, ThingDomain::Made}, // 03662719 life_buoy
+    {2265, noKind, ThingDomain::Made}, // 03662887 life_jacket
+    {1800, 2858, ThingDomain::Made}, // 03663531 life_preserver
+    {1532, noKind, ThingDomain::Made}, // 03664675 lifting_device
+    {875, noKind, ThingDomain::Made}, // 03664943 ligament
+    {3152, noKind, ThingDomain::Made}, // 03665366 light
+    {1661, noKind, ThingDomain::Made}, // 03665924 light_bulb
+    {1532, noKind, ThingDomain::Made}, // 03666591 lighter
+    {773, noKind, ThingDomain::Made}, // 03666917 lighter-than-air_craft
+    {827, noKind, ThingDomain::Made}, // 03667235 lighting
+    {3269, noKind, ThingDomain::Made}, // 03667552 light_machine_gun
+    {2394, noKind, ThingDomain::Made}, // 03667829 light_microscope
+    {1386, noKind, ThingDomain::Made}, // 03668067 lightning_rod
+    {2706, noKind, ThingDomain::Made}, // 03668279 light_pen
+    {2641, noKind, ThingDomain::Made}, // 03668642 likeness
+    {1300, noKind, ThingDomain::Made}, // 03669886 limiter
+    {1201, noKind, ThingDomain::Made}, // 03670208 limousine
     {18, noKind, ThingDomain::Made}, // 03670849 line
-    {2822, noKind, ThingDomain::Made}, // 03671272 line
-    {4552, noKind, ThingDomain::Made}, // 03671473 line
-    {2335, noKind, ThingDomain::Made}, // 03671668 line
-    {3529, noKind, ThingDomain::Made}, // 03672352 linen
-    {1687, noKind, ThingDomain::Made}, // 03672521 linen
-    {2539, noKind, ThingDomain::Made}, // 03673027 liner
-    {3418, noKind, ThingDomain::Made}, // 03673450 lingerie
-    {2717, noKind, ThingDomain::Made}, // 03673767 lining
-    {1703, noKind, ThingDomain::Made}, // 03673971 link
-    {2471, noKind, ThingDomain::Made}, // 03676006 lip_balm
-    {2288, noKind, ThingDomain::Made}, // 03676483 lipstick
-    {1512, noKind, ThingDomain::Made}, // 03676759 liquid_crystal_display
-    {1379, noKind, ThingDomain::Made}, // 03678362 litter
-    {2044, noKind, ThingDomain::Made}, // 03679384 living_quarters
-    {2838, noKind, ThingDomain::Made}, // 03679712 living_room
-    {3516, noKind, ThingDomain::Made}, // 03679986 load
-    {2984, noKind, ThingDomain::Made}, // 03680355 Loafer
-    {2724, noKind, ThingDomain::Made}, // 03680942 local
-    {791, noKind, ThingDomain::Made}, // 03681148 local_anesthetic
-    {1349, noKind, ThingDomain::Made}, // 03681477 local_area_network
-    {1703, noKind, ThingDomain::Made}, // 03682487 lock
-    {2936, noKind, ThingDomain::Made}, // 03684823 locomotive
-    {1766, noKind, ThingDomain::Made}, // 03686130 loft
-    {3046, noKind, ThingDomain::Made}, // 03688405 long_sleeve
-    {3184, noKind, ThingDomain::Made}, // 03688943 lookout
-    {3298, noKind, ThingDomain::Made}, // 03689157 loom
-    {3333, noKind, ThingDomain::Made}, // 03690938 lotion
-    {1631, noKind, ThingDomain::Made}, // 03691459 loudspeaker
-    {2838, noKind, ThingDomain::Made}, // 03691817 lounge
-    {2576, noKind, ThingDomain::Made}, // 03694639 LP
-    {1693, noKind, ThingDomain::Made}, // 03697007 lumbermill
-    {1931, 1589, ThingDomain::Made}, // 03699396 lysergic_acid_diethylamide
-    {2149, noKind, ThingDomain::Made}, // 03699591 machete
-    {1498, noKind, ThingDomain::Made}, // 03699975 machine
-    {2318, noKind, ThingDomain::Made}, // 03700963 machine
-    {866, noKind, ThingDomain::Made}, // 03701391 machine_gun
-    {2271, noKind, ThingDomain::Made}, // 03701640 machinery
-    {2271, noKind, ThingDomain::Made}, // 03702248 machine_tool
-    {1498, noKind, ThingDomain::Made}, // 03705379 magnet
-    {2329, noKind, ThingDomain::Made}, // 03706653 magnetic_disk
-    {1633, noKind, ThingDomain::Made}, // 03706939 magnetic_head
-    {2780, noKind, ThingDomain::Made}, // 03707597 magnetic_recorder
-    {2281, noKind, ThingDomain::Made}, // 03707766 magnetic_stripe
-    {2329, noKind, ThingDomain::Made}, // 03708036 magnetic_tape
-    {2905, noKind, ThingDomain::Made}, // 03709206 magnifier
-    {1586, noKind, ThingDomain::Made}, // 03710421 maildrop
-    {2604, noKind, ThingDomain::Made}, // 03711145 main
-    {1511, noKind, ThingDomain::Made}, // 03711711 mainframe
-    {4582, noKind, ThingDomain::Made}, // 03711897 main_line
-    {3173, noKind, ThingDomain::Made}, // 03712729 main_street
-    {1400, noKind, ThingDomain::Made}, // 03714235 makeup
-    {1830, noKind, ThingDomain::Made}, // 03716327 man
-    {1488, noKind, ThingDomain::Made}, // 03716656 mandala
-    {2007, noKind, ThingDomain::Made}, // 03717447 manhole
-    {2604, noKind, ThingDomain::Made}, // 03717750 manifold
-    {2695, noKind, ThingDomain::Made}, // 03718335 manometer
-    {2296, noKind, ThingDomain::Made}, // 03718458 manor
-    {2838, noKind, ThingDomain::Made}, // 03718581 manor_hall
-    {2041, noKind, ThingDomain::Made}, // 03719053 mansion
-    {2798, noKind, ThingDomain::Made}, // 03720163 map
-    {897, noKind, ThingDomain::Made}, // 03721047 marble
-    {2565, noKind, ThingDomain::Made}, // 03721384 marimba
+    {2881, noKind, ThingDomain::Made}, // 03671272 line
+    {4683, noKind, ThingDomain::Made}, // 03671473 line
+    {2384, noKind, ThingDomain::Made}, // 03671668 line
+    {3614, noKind, ThingDomain::Made}, // 03672352 linen
+    {1722, noKind, ThingDomain::Made}, // 03672521 linen
+    {2592, noKind, ThingDomain::Made}, // 03673027 liner
+    {3499, noKind, ThingDomain::Made}, // 03673450 lingerie
+    {2774, noKind, ThingDomain::Made}, // 03673767 lining
+    {1738, noKind, ThingDomain::Made}, // 03673971 link
+    {2523, noKind, ThingDomain::Made}, // 03676006 lip_balm
+    {2336, noKind, ThingDomain::Made}, // 03676483 lipstick
+    {1546, noKind, ThingDomain::Made}, // 03676759 liquid_crystal_display
+    {1411, noKind, ThingDomain::Made}, // 03678362 litter
+    {2085, noKind, ThingDomain::Made}, // 03679384 living_quarters
+    {2897, noKind, ThingDomain::Made}, // 03679712 living_room
+    {3600, noKind, ThingDomain::Made}, // 03679986 load
+    {3048, noKind, ThingDomain::Made}, // 03680355 Loafer
+    {2781, noKind, ThingDomain::Made}, // 03680942 local
+    {806, noKind, ThingDomain::Made}, // 03681148 local_anesthetic
+    {1381, noKind, ThingDomain::Made}, // 03681477 local_area_network
+    {1738, noKind, ThingDomain::Made}, // 03682487 lock
+    {2999, noKind, ThingDomain::Made}, // 03684823 locomotive
+    {1803, noKind, ThingDomain::Made}, // 03686130 loft
+    {3113, noKind, ThingDomain::Made}, // 03688405 long_sleeve
+    {3260, noKind, ThingDomain::Made}, // 03688943 lookout
+    {3376, noKind, ThingDomain::Made}, // 03689157 loom
+    {3411, noKind, ThingDomain::Made}, // 03690938 lotion
+    {2852, noKind, ThingDomain::Made}, // 03691128 lotion
+    {1666, noKind, ThingDomain::Made}, // 03691459 loudspeaker
+    {2897, noKind, ThingDomain::Made}, // 03691817 lounge
+    {2630, noKind, ThingDomain::Made}, // 03694639 LP
+    {1371, noKind, ThingDomain::Made}, // 03696065 luggage_compartment
+    {1728, noKind, ThingDomain::Made}, // 03697007 lumbermill
+    {1969, 1623, ThingDomain::Made}, // 03699396 lysergic_acid_diethylamide
+    {2190, noKind, ThingDomain::Made}, // 03699591 machete
+    {1532, noKind, ThingDomain::Made}, // 03699975 machine
+    {2367, noKind, ThingDomain::Made}, // 03700963 machine
+    {882, noKind, ThingDomain::Made}, // 03701391 machine_gun
+    {2316, noKind, ThingDomain::Made}, // 03701640 machinery
+    {2316, noKind, ThingDomain::Made}, // 03702248 machine_tool
+    {3239, noKind, ThingDomain::Made}, // 03704038 magazine
+    {2763, noKind, ThingDomain::Made}, // 03704210 magazine
+    {1532, noKind, ThingDomain::Made}, // 03705379 magnet
+    {2378, noKind, ThingDomain::Made}, // 03706653 magnetic_disk
+    {1668, noKind, ThingDomain::Made}, // 03706939 magnetic_head
+    {2838, noKind, ThingDomain::Made}, // 03707597 magnetic_recorder
+    {2328, noKind, ThingDomain::Made}, // 03707766 magnetic_stripe
+    {2378, noKind, ThingDomain::Made}, // 03708036 magnetic_tape
+    {2966, noKind, ThingDomain::Made}, // 03709206 magnifier
+    {1083, noKind, ThingDomain::Made}, // 03710193 mailbox
+    {1620, noKind, ThingDomain::Made}, // 03710421 maildrop
+    {2659, noKind, ThingDomain::Made}, // 03711145 main
+    {1545, noKind, ThingDomain::Made}, // 03711711 mainframe
+    {4713, noKind, ThingDomain::Made}, // 03711897 main_line
+    {3247, noKind, ThingDomain::Made}, // 03712729 main_street
+    {1433, noKind, ThingDomain::Made}, // 03714235 makeup
+    {1867, noKind, ThingDomain::Made}, // 03716327 man
+    {1522, noKind, ThingDomain::Made}, // 03716656 mandala
+    {2047, noKind, ThingDomain::Made}, // 03717447 manhole
+    {2659, noKind, ThingDomain::Made}, // 03717750 manifold
+    {2752, noKind, ThingDomain::Made}, // 03718335 manometer
+    {2344, noKind, ThingDomain::Made}, // 03718458 manor
+    {2897, noKind, ThingDomain::Made}, // 03718581 manor_hall
+    {2082, noKind, ThingDomain::Made}, // 03719053 mansion
+    {2857, noKind, ThingDomain::Made}, // 03720163 map
+    {913, noKind, ThingDomain::Made}, // 03721047 marble
+    {2619, noKind, ThingDomain::Made}, // 03721384 marimba
     {18, noKind, ThingDomain::Made}, // 03721797 marker
-    {2334, noKind, ThingDomain::Made}, // 03722288 marketplace
-    {2288, noKind, ThingDomain::Made}, // 03724066 mascara
-    {1418, 1526, ThingDomain::Made}, // 03724870 mask
-    {3100, noKind, ThingDomain::Made}, // 03726516 mass_spectrometer
-    {3091, noKind, ThingDomain::Made}, // 03726760 mast
-    {1428, noKind, ThingDomain::Made}, // 03727274 master
-    {3560, noKind, ThingDomain::Made}, // 03727605 masterpiece
-    {1767, noKind, ThingDomain::Made}, // 03727837 mat
-    {2505, noKind, ThingDomain::Made}, // 03728131 mat
-    {2228, noKind, ThingDomain::Made}, // 03728437 match
-    {2583, noKind, ThingDomain::Made}, // 03731019 mattock
-    {2505, noKind, ThingDomain::Made}, // 03731164 mattress
-    {1109, noKind, ThingDomain::Made}, // 03732114 mausoleum
-    {3240, noKind, ThingDomain::Made}, // 03733281 maze
-    {2081, noKind, ThingDomain::Made}, // 03733547 means
-    {2080, noKind, ThingDomain::Made}, // 03733925 measuring_instrument
-    {2316, noKind, ThingDomain::Made}, // 03735637 measuring_stick
-    {2321, noKind, ThingDomain::Made}, // 03736970 mechanical_device
-    {1569, noKind, ThingDomain::Made}, // 03737912 mechanical_drawing
-    {3240, noKind, ThingDomain::Made}, // 03738241 mechanical_system
-    {1498, noKind, ThingDomain::Made}, // 03738472 mechanism
-    {1096, noKind, ThingDomain::Made}, // 03739518 medical_building
-    {2080, noKind, ThingDomain::Made}, // 03739693 medical_instrument
-    {1588, noKind, ThingDomain::Made}, // 03740161 medicine
-    {745, noKind, ThingDomain::Made}, // 03743279 megaphone
-    {2968, noKind, ThingDomain::Made}, // 03743761 membrane
-    {3184, noKind, ThingDomain::Made}, // 03743902 memorial
-    {2329, 1957, ThingDomain::Made}, // 03744276 memory
-    {1498, noKind, ThingDomain::Made}, // 03744840 memory_device
-    {1691, noKind, ThingDomain::Made}, // 03745146 menagerie
-    {1295, noKind, ThingDomain::Made}, // 03746330 man's_clothing
-    {2032, noKind, ThingDomain::Made}, // 03746574 mental_hospital
-    {804, noKind, ThingDomain::Made}, // 03748002 merbromine
-    {2616, noKind, ThingDomain::Made}, // 03748162 mercantile_establishment
-    {1332, noKind, ThingDomain::Made}, // 03748886 merchandise
-    {1518, noKind, ThingDomain::Made}, // 03751065 mess
-    {2316, noKind, ThingDomain::Made}, // 03753077 meter
-    {783, 1369, ThingDomain::Made}, // 03754295 methamphetamine
-    {1298, noKind, ThingDomain::Made}, // 03756184 methylenedioxymethamphetamine
-    {2756, noKind, ThingDomain::Made}, // 03757138 metro
-    {800, noKind, ThingDomain::Made}, // 03757428 metronidazole
-    {2559, noKind, ThingDomain::Made}, // 03757604 metronome
-    {895, noKind, ThingDomain::Made}, // 03758220 mezzanine
-    {1631, noKind, ThingDomain::Made}, // 03759954 microphone
-    {2282, noKind, ThingDomain::Made}, // 03760671 microscope
-    {2144, noKind, ThingDomain::Made}, // 03761084 microwave
-    {1691, noKind, ThingDomain::Made}, // 03763133 military_installation
-    {2347, noKind, ThingDomain::Made}, // 03763403 military_post
-    {2251, noKind, ThingDomain::Made}, // 03763727 military_quarters
-    {3420, noKind, ThingDomain::Made}, // 03763968 military_uniform
-    {3441, noKind, ThingDomain::Made}, // 03764276 military_vehicle
-    {2274, noKind, ThingDomain::Made}, // 03765561 mill
-    {2960, noKind, ThingDomain::Made}, // 03766044 miller
-    {1968, noKind, ThingDomain::Made}, // 03766322 millinery
-    {1615, noKind, ThingDomain::Made}, // 03766600 milling
-    {2253, noKind, ThingDomain::Made}, // 03767112 millstone
-    {3501, noKind, ThingDomain::Made}, // 03767203 millwheel
-    {1674, noKind, ThingDomain::Made}, // 03768132 mine
-    {1666, noKind, ThingDomain::Made}, // 03768346 mine
-    {2977, noKind, ThingDomain::Made}, // 03768823 minelayer
-    {1666, noKind, ThingDomain::Made}, // 03768916 mineshaft
-    {2977, noKind, ThingDomain::Made}, // 03769100 minesweeper
-    {2509, noKind, ThingDomain::Made}, // 03769397 miniature
-    {2396, noKind, ThingDomain::Made}, // 03769722 minibike
-    {1115, noKind, ThingDomain::Made}, // 03769881 minibus
-    {1174, noKind, ThingDomain::Made}, // 03770085 minicar
-    {1096, noKind, ThingDomain::Made}, // 03770316 ministry
-    {3036, noKind, ThingDomain::Made}, // 03770439 miniskirt
-    {2785, noKind, ThingDomain::Made}, // 03773035 mirror
-    {2828, 3506, ThingDomain::Made}, // 03773504 missile
-    {1871, noKind, ThingDomain::Made}, // 03775071 mitten
-    {2146, noKind, ThingDomain::Made}, // 03775199 mixer
-    {3382, noKind, ThingDomain::Made}, // 03776050 moat
-    {2798, noKind, ThingDomain::Made}, // 03777283 model
-    {1635, noKind, ThingDomain::Made}, // 03777754 modem
-    {1387, noKind, ThingDomain::Made}, // 03778302 modification
-    {1343, noKind, ThingDomain::Made}, // 03778600 module
-    {1348, noKind, ThingDomain::Made}, // 03778817 module
-    {1365, noKind, ThingDomain::Made}, // 03779370 mold
-    {2916, noKind, ThingDomain::Made}, // 03779621 mold
-    {2792, noKind, ThingDomain::Made}, // 03781244 monastery
-    {1535, noKind, ThingDomain::Made}, // 03782190 monitor
-    {1096, noKind, ThingDomain::Made}, // 03785499 morgue
-    {2478, 787, ThingDomain::Made}, // 03786417 morphine
-    {1999, noKind, ThingDomain::Made}, // 03786715 mortar
-    {841, noKind, ThingDomain::Made}, // 03787759 mosaic
-    {2617, noKind, ThingDomain::Made}, // 03788195 mosque
-    {2908, noKind, ThingDomain::Made}, // 03788365 mosquito_net
-    {2397, noKind, ThingDomain::Made}, // 03788498 motel
-    {5616, noKind, ThingDomain::Made}, // 03788703 mothball
-    {1488, noKind, ThingDomain::Made}, // 03789014 motif
-    {1142, noKind, ThingDomain::Made}, // 03789171 motion-picture_camera
-    {1837, noKind, ThingDomain::Made}, // 03789794 motley
-    {2271, noKind, ThingDomain::Made}, // 03789946 motor
-    {1019, noKind, ThingDomain::Made}, // 03790230 motorboat
-    {2398, noKind, ThingDomain::Made}, // 03790512 motorcycle
-    {2038, noKind, ThingDomain::Made}, // 03790755 motor_hotel
-    {2936, noKind, ThingDomain::Made}, // 03791235 motor_vehicle
-    {3184, noKind, ThingDomain::Made}, // 03792048 mound
-    {928, noKind, ThingDomain::Made}, // 03792334 mound
-    {1634, noKind, ThingDomain::Made}, // 03793489 mouse
-    {3333, noKind, ThingDomain::Made}, // 03794136 mousse
-    {2309, noKind, ThingDomain::Made}, // 03794655 mousepad
-    {809, noKind, ThingDomain::Made}, // 03795419 mouthpiece
-    {922, noKind, ThingDomain::Made}, // 03795580 movable_barrier
-    {1073, noKind, ThingDomain::Made}, // 03796522 mud_brick
-    {1276, noKind, ThingDomain::Made}, // 03797264 mufti
-    {1582, noKind, ThingDomain::Made}, // 03797390 mug
-    {2717, noKind, ThingDomain::Made}, // 03797896 mulch
-    {2509, noKind, ThingDomain::Made}, // 03799710 mural
-    {1486, noKind, ThingDomain::Made}, // 03800563 museum
-    {1498, noKind, ThingDomain::Made}, // 03800933 musical_instrument
-    {745, noKind, ThingDomain::Made}, // 03802973 mute
-    {1703, noKind, ThingDomain::Made}, // 03804744 nail
-    {1400, 1648, ThingDomain::Made}, // 03805725 nail_polish
-    {2628, noKind, ThingDomain::Made}, // 03806652 nameplate
-    {3245, noKind, ThingDomain::Made}, // 03807537 napkin
-    {1588, noKind, ThingDomain::Made}, // 03808564 narcotic
-    {1469, noKind, ThingDomain::Made}, // 03810186 National_Association_of_Securities_Dealers_Automated_Quotations
-    {3194, noKind, ThingDomain::Made}, // 03811295 nautilus
-    {3240, noKind, ThingDomain::Made}, // 03811444 navigational_system
-    {2080, noKind, ThingDomain::Made}, // 03813176 navigational_instrument
-    {2114, noKind, ThingDomain::Made}, // 03814906 necklace
-    {2425, noKind, ThingDomain::Made}, // 03815615 necktie
-    {1837, noKind, ThingDomain::Made}, // 03816005 neckwear
-    {2064, noKind, ThingDomain::Made}, // 03816136 needle
-    {1428, noKind, ThingDomain::Made}, // 03816849 needlework
-    {1721, noKind, ThingDomain::Made}, // 03817191 negative
-    {3296, noKind, ThingDomain::Made}, // 03817522 negative_pole
-    {796, 804, ThingDomain::Made}, // 03818090 neomycin
-    {1687, noKind, ThingDomain::Made}, // 03819595 net
-    {3376, noKind, ThingDomain::Made}, // 03819994 net
-    {1334, noKind, ThingDomain::Made}, // 03820474 network
-    {3240, noKind, ThingDomain::Made}, // 03820728 network
-    {854, noKind, ThingDomain::Made}, // 03821145 neutron_bomb
-    {2460, noKind, ThingDomain::Made}, // 03822504 newsroom
-    {3127, noKind, ThingDomain::Made}, // 03822656 newsstand
-    {2648, noKind, ThingDomain::Made}, // 03823111 nib
-    {2703, noKind, ThingDomain::Made}, // 03823540 nick
-    {2244, 2441, ThingDomain::Made}, // 03824381 nightgown
-    {1295, noKind, ThingDomain::Made}, // 03825080 nightwear
-    {1166, noKind, ThingDomain::Made}, // 03825788 nipple
-    {1498, noKind, ThingDomain::Made}, // 03827536 noisemaker
-    {798, noKind, ThingDomain::Made}, // 03828465 nonsteroidal_anti-inflammatory
-    {5619, noKind, ThingDomain::Made}, // 03832405 notch
-    {2668, noKind, ThingDomain::Made}, // 03832673 notebook
-    {1033, noKind, ThingDomain::Made}, // 03833065 novel
-    {3116, noKind, ThingDomain::Made}, // 03833564 nozzle
-    {3507, noKind, ThingDomain::Made}, // 03834604 nuclear_weapon
-    {1376, noKind, ThingDomain::Made}, // 03835853 nunnery
-    {1247, noKind, ThingDomain::Made}, // 03836062 nursery
-    {2064, noKind, ThingDomain::Made}, // 03837422 oar
-    {1328, noKind, ThingDomain::Made}, // 03837869 obelisk
-    {2213, noKind, ThingDomain::Made}, // 03838298 objective
-    {3565, noKind, ThingDomain::Made}, // 03838535 objet_d'art
-    {1096, noKind, ThingDomain::Made}, // 03839671 observatory
-    {2458, noKind, ThingDomain::Made}, // 03839795 obstacle
-    {3184, noKind, ThingDomain::Made}, // 03839993 obstruction
-    {1653, noKind, ThingDomain::Made}, // 03841417 oeuvre
-    {2616, noKind, ThingDomain::Made}, // 03841666 office
-    {1096, noKind, ThingDomain::Made}, // 03842012 office_building
-    {1820, noKind, ThingDomain::Made}, // 03842156 office_furniture
-    {2465, noKind, ThingDomain::Made}, // 03843092 oil
-    {2173, noKind, ThingDomain::Made}, // 03844045 oil_lamp
-    {2508, noKind, ThingDomain::Made}, // 03844233 oil_paint
-    {2509, noKind, ThingDomain::Made}, // 03844349 oil_painting
-    {2727, noKind, ThingDomain::Made}, // 03844550 oil_pump
-    {2784, noKind, ThingDomain::Made}, // 03844673 oil_refinery
-    {1181, noKind, ThingDomain::Made}, // 03845190 oil_tanker
-    {3518, noKind, ThingDomain::Made}, // 03845360 oil_well
-    {2793, noKind, ThingDomain::Made}, // 03845550 ointment
-    {1270, noKind, ThingDomain::Made}, // 03848033 open_circuit
+    {2383, noKind, ThingDomain::Made}, // 03722288 marketplace
+    {2336, noKind, ThingDomain::Made}, // 03724066 mascara
+    {1451, 1560, ThingDomain::Made}, // 03724870 mask
+    {3167, noKind, ThingDomain::Made}, // 03726516 mass_spectrometer
+    {3158, noKind, ThingDomain::Made}, // 03726760 mast
+    {1461, noKind, ThingDomain::Made}, // 03727274 master
+    {3647, noKind, ThingDomain::Made}, // 03727605 masterpiece
+    {1804, noKind, ThingDomain::Made}, // 03727837 mat
+    {2558, noKind, ThingDomain::Made}, // 03728131 mat
+    {2270, noKind, ThingDomain::Made}, // 03728437 match
+    {1696, noKind, ThingDomain::Made}, // 03729951 material
+    {2637, noKind, ThingDomain::Made}, // 03731019 mattock
+    {2558, noKind, ThingDomain::Made}, // 03731164 mattress
+    {1133, noKind, ThingDomain::Made}, // 03732114 mausoleum
+    {3317, noKind, ThingDomain::Made}, // 03733281 maze
+    {2122, noKind, ThingDomain::Made}, // 03733547 means
+    {2121, noKind, ThingDomain::Made}, // 03733925 measuring_instrument
+    {2365, noKind, ThingDomain::Made}, // 03735637 measuring_stick
+    {2370, noKind, ThingDomain::Made}, // 03736970 mechanical_device
+    {1603, noKind, ThingDomain::Made}, // 03737912 mechanical_drawing
+    {3317, noKind, ThingDomain::Made}, // 03738241 mechanical_system
+    {1532, noKind, ThingDomain::Made}, // 03738472 mechanism
+    {1120, noKind, ThingDomain::Made}, // 03739518 medical_building
+    {2121, noKind, ThingDomain::Made}, // 03739693 medical_instrument
+    {1622, noKind, ThingDomain::Made}, // 03740161 medicine
+    {758, noKind, ThingDomain::Made}, // 03743279 megaphone
+    {3032, noKind, ThingDomain::Made}, // 03743761 membrane
+    {3260, noKind, ThingDomain::Made}, // 03743902 memorial
+    {2378, 1997, ThingDomain::Made}, // 03744276 memory
+    {1532, noKind, ThingDomain::Made}, // 03744840 memory_device
+    {1726, noKind, ThingDomain::Made}, // 03745146 menagerie
+    {1326, noKind, ThingDomain::Made}, // 03746330 man's_clothing
+    {2073, noKind, ThingDomain::Made}, // 03746574 mental_hospital
+    {819, noKind, ThingDomain::Made}, // 03748002 merbromine
+    {2672, noKind, ThingDomain::Made}, // 03748162 mercantile_establishment
+    {1364, noKind, ThingDomain::Made}, // 03748886 merchandise
+    {1552, noKind, ThingDomain::Made}, // 03751065 mess
+    {2365, noKind, ThingDomain::Made}, // 03753077 meter
+    {798, 1401, ThingDomain::Made}, // 03754295 methamphetamine
+    {1329, noKind, ThingDomain::Made}, // 03756184 methylenedioxymethamphetamine
+    {2813, noKind, ThingDomain::Made}, // 03757138 metro
+    {815, noKind, ThingDomain::Made}, // 03757428 metronidazole
+    {2613, noKind, ThingDomain::Made}, // 03757604 metronome
+    {911, noKind, ThingDomain::Made}, // 03758220 mezzanine
+    {1666, noKind, ThingDomain::Made}, // 03759954 microphone
+    {2329, noKind, ThingDomain::Made}, // 03760671 microscope
+    {2185, noKind, ThingDomain::Made}, // 03761084 microwave
+    {1726, noKind, ThingDomain::Made}, // 03763133 military_installation
+    {2396, noKind, ThingDomain::Made}, // 03763403 military_post
+    {2294, noKind, ThingDomain::Made}, // 03763727 military_quarters
+    {3501, noKind, ThingDomain::Made}, // 03763968 military_uniform
+    {3522, noKind, ThingDomain::Made}, // 03764276 military_vehicle
+    {2319, noKind, ThingDomain::Made}, // 03765561 mill
+    {3024, noKind, ThingDomain::Made}, // 03766044 miller
+    {2008, noKind, ThingDomain::Made}, // 03766322 millinery
+    {1650, noKind, ThingDomain::Made}, // 03766600 milling
+    {2296, noKind, ThingDomain::Made}, // 03767112 millstone
+    {3585, noKind, ThingDomain::Made}, // 03767203 millwheel
+    {1709, noKind, ThingDomain::Made}, // 03768132 mine
+    {1701, noKind, ThingDomain::Made}, // 03768346 mine
+    {3041, noKind, ThingDomain::Made}, // 03768823 minelayer
+    {1701, noKind, ThingDomain::Made}, // 03768916 mineshaft
+    {3041, noKind, ThingDomain::Made}, // 03769100 minesweeper
+    {2562, noKind, ThingDomain::Made}, // 03769397 miniature
+    {2445, noKind, ThingDomain::Made}, // 03769722 minibike
+    {1139, noKind, ThingDomain::Made}, // 03769881 minibus
+    {1201, noKind, ThingDomain::Made}, // 03770085 minicar
+    {1120, noKind, ThingDomain::Made}, // 03770316 ministry
+    {3103, noKind, ThingDomain::Made}, // 03770439 miniskirt
+    {2844, noKind, ThingDomain::Made}, // 03773035 mirror
+    {2887, 3590, ThingDomain::Made}, // 03773504 missile
+    {1908, noKind, ThingDomain::Made}, // 03775071 mitten
+    {2187, noKind, ThingDomain::Made}, // 03775199 mixer
+    {3461, noKind, ThingDomain::Made}, // 03776050 moat
+    {2857, noKind, ThingDomain::Made}, // 03777283 model
+    {1670, noKind, ThingDomain::Made}, // 03777754 modem
+    {1420, noKind, ThingDomain::Made}, // 03778302 modification
+    {1375, noKind, ThingDomain::Made}, // 03778600 module
+    {1380, noKind, ThingDomain::Made}, // 03778817 module
+    {1397, noKind, ThingDomain::Made}, // 03779370 mold
+    {2978, noKind, ThingDomain::Made}, // 03779621 mold
+    {2851, noKind, ThingDomain::Made}, // 03781244 monastery
+    {1569, noKind, ThingDomain::Made}, // 03782190 monitor
+    {1120, noKind, ThingDomain::Made}, // 03785499 morgue
+    {2530, 802, ThingDomain::Made}, // 03786417 morphine
+    {2039, noKind, ThingDomain::Made}, // 03786715 mortar
+    {856, noKind, ThingDomain::Made}, // 03787759 mosaic
+    {2673, noKind, ThingDomain::Made}, // 03788195 mosque
+    {2970, noKind, ThingDomain::Made}, // 03788365 mosquito_net
+    {2446, noKind, ThingDomain::Made}, // 03788498 motel
+    {5772, noKind, ThingDomain::Made}, // 03788703 mothball
+    {1522, noKind, ThingDomain::Made}, // 03789014 motif
+    {1169, noKind, ThingDomain::Made}, // 03789171 motion-picture_camera
+    {1874, noKind, ThingDomain::Made}, // 03789794 motley
+    {2316, noKind, ThingDomain::Made}, // 03789946 motor
+    {1041, noKind, ThingDomain::Made}, // 03790230 motorboat
+    {2447, noKind, ThingDomain::Made}, // 03790512 motorcycle
+    {2079, noKind, ThingDomain::Made}, // 03790755 motor_hotel
+    {2999, noKind, ThingDomain::Made}, // 03791235 motor_vehicle
+    {3260, noKind, ThingDomain::Made}, // 03792048 mound
+    {947, noKind, ThingDomain::Made}, // 03792334 mound
+    {1669, noKind, ThingDomain::Made}, // 03793489 mouse
+    {3411, noKind, ThingDomain::Made}, // 03794136 mousse
+    {2357, noKind, ThingDomain::Made}, // 03794655 mousepad
+    {824, noKind, ThingDomain::Made}, // 03795419 mouthpiece
+    {940, noKind, ThingDomain::Made}, // 03795580 movable_barrier
+    {1097, noKind, ThingDomain::Made}, // 03796522 mud_brick
+    {1306, noKind, ThingDomain::Made}, // 03797264 mufti
+    {1616, noKind, ThingDomain::Made}, // 03797390 mug
+    {2774, noKind, ThingDomain::Made}, // 03797896 mulch
+    {2562, noKind, ThingDomain::Made}, // 03799710 mural
+    {1520, noKind, ThingDomain::Made}, // 03800563 museum
+    {1532, noKind, ThingDomain::Made}, // 03800933 musical_instrument
+    {758, noKind, ThingDomain::Made}, // 03802973 mute
+    {1738, noKind, ThingDomain::Made}, // 03804744 nail
+    {1433, 1683, ThingDomain::Made}, // 03805725 nail_polish
+    {2684, noKind, ThingDomain::Made}, // 03806652 nameplate
+    {3322, noKind, ThingDomain::Made}, // 03807537 napkin
+    {1622, noKind, ThingDomain::Made}, // 03808564 narcotic
+    {1503, noKind, ThingDomain::Made}, // 03810186 National_Association_of_Securities_Dealers_Automated_Quotations
+    {3270, noKind, ThingDomain::Made}, // 03811295 nautilus
+    {3317, noKind, ThingDomain::Made}, // 03811444 navigational_system
+    {2121, noKind, ThingDomain::Made}, // 03813176 navigational_instrument
+    {2525, noKind, ThingDomain::Made}, // 03814112 neck
+    {2155, noKind, ThingDomain::Made}, // 03814906 necklace
+    {2472, noKind, ThingDomain::Made}, // 03815278 neckline
+    {2476, noKind, ThingDomain::Made}, // 03815615 necktie
+    {1874, noKind, ThingDomain::Made}, // 03816005 neckwear
+    {2105, noKind, ThingDomain::Made}, // 03816136 needle
+    {1461, noKind, ThingDomain::Made}, // 03816849 needlework
+    {1756, noKind, ThingDomain::Made}, // 03817191 negative
+    {3374, noKind, ThingDomain::Made}, // 03817522 negative_pole
+    {811, 819, ThingDomain::Made}, // 03818090 neomycin
+    {1722, noKind, ThingDomain::Made}, // 03819595 net
+    {3455, noKind, ThingDomain::Made}, // 03819994 net
+    {1366, noKind, ThingDomain::Made}, // 03820474 network
+    {3317, noKind, ThingDomain::Made}, // 03820728 network
+    {870, noKind, ThingDomain::Made}, // 03821145 neutron_bomb
+    {2512, noKind, ThingDomain::Made}, // 03822504 newsroom
+    {3194, noKind, ThingDomain::Made}, // 03822656 newsstand
+    {2705, noKind, ThingDomain::Made}, // 03823111 nib
+    {2760, noKind, ThingDomain::Made}, // 03823540 nick
+    {2287, 2492, ThingDomain::Made}, // 03824381 nightgown
+    {1326, noKind, ThingDomain::Made}, // 03825080 nightwear
+    {1193, noKind, ThingDomain::Made}, // 03825788 nipple
+    {1532, noKind, ThingDomain::Made}, // 03827536 noisemaker
+    {813, noKind, ThingDomain::Made}, // 03828465 nonsteroidal_anti-inflammatory
+    {5775, noKind, ThingDomain::Made}, // 03832405 notch
+    {2725, noKind, ThingDomain::Made}, // 03832673 notebook
+    {1055, noKind, ThingDomain::Made}, // 03833065 novel
+    {3183, noKind, ThingDomain::Made}, // 03833564 nozzle
+    {3591, noKind, ThingDomain::Made}, // 03834604 nuclear_weapon
+    {1408, noKind, ThingDomain::Made}, // 03835853 nunnery
+    {1277, noKind, ThingDomain::Made}, // 03836062 nursery
+    {1029, noKind, ThingDomain::Made}, // 03836191 nut
+    {2105, noKind, ThingDomain::Made}, // 03837422 oar
+    {1360, noKind, ThingDomain::Made}, // 03837869 obelisk
+    {2255, noKind, ThingDomain::Made}, // 03838298 objective
+    {3652, noKind, ThingDomain::Made}, // 03838535 objet_d'art
+    {1120, noKind, ThingDomain::Made}, // 03839671 observatory
+    {2510, noKind, ThingDomain::Made}, // 03839795 obstacle
+    {3260, noKind, ThingDomain::Made}, // 03839993 obstruction
+    {1688, noKind, ThingDomain::Made}, // 03841417 oeuvre
+    {2672, noKind, ThingDomain::Made}, // 03841666 office
+    {1120, noKind, ThingDomain::Made}, // 03842012 office_building
+    {1857, noKind, ThingDomain::Made}, // 03842156 office_furniture
+    {2517, noKind, ThingDomain::Made}, // 03843092 oil
+    {2214, noKind, ThingDomain::Made}, // 03844045 oil_lamp
+    {2561, noKind, ThingDomain::Made}, // 03844233 oil_paint
+    {2562, noKind, ThingDomain::Made}, // 03844349 oil_painting
+    {2784, noKind, ThingDomain::Made}, // 03844550 oil_pump
+    {2842, noKind, ThingDomain::Made}, // 03844673 oil_refinery
+    {1209, noKind, ThingDomain::Made}, // 03845190 oil_tanker
+    {3602, noKind, ThingDomain::Made}, // 03845360 oil_well
+    {2852, noKind, ThingDomain::Made}, // 03845550 ointment
+    {1300, noKind, ThingDomain::Made}, // 03848033 open_circuit
     {18, noKind, ThingDomain::Made}, // 03848729 opening
-    {3560, noKind, ThingDomain::Made}, // 03849679 openwork
-    {3300, noKind, ThingDomain::Made}, // 03849814 opera
-    {2034, noKind, ThingDomain::Made}, // 03850245 operating_room
-    {3241, noKind, ThingDomain::Made}, // 03850492 operating_table
-    {2418, noKind, ThingDomain::Made}, // 03850746 opiate
-    {2418, 1369, ThingDomain::Made}, // 03850966 opium
-    {1498, noKind, ThingDomain::Made}, // 03851341 optical_device
-    {2329, noKind, ThingDomain::Made}, // 03851787 optical_disk
-    {6073, noKind, ThingDomain::Made}, // 03852031 optical_fiber
-    {2080, noKind, ThingDomain::Made}, // 03852280 optical_instrument
-    {2926, noKind, ThingDomain::Made}, // 03853178 orchestra
-    {2135, 3541, ThingDomain::Made}, // 03854065 organ
-    {2079, noKind, ThingDomain::Made}, // 03856012 orphanage
-    {1859, noKind, ThingDomain::Made}, // 03857430 oscillator
-    {2780, noKind, ThingDomain::Made}, // 03857687 oscillograph
-    {2924, noKind, ThingDomain::Made}, // 03858418 ottoman
-    {1096, noKind, ThingDomain::Made}, // 03859280 outbuilding
-    {1295, noKind, ThingDomain::Made}, // 03859495 outerwear
-    {4597, noKind, ThingDomain::Made}, // 03859717 outfield
-    {860, noKind, ThingDomain::Made}, // 03859958 outfit
-    {2706, noKind, ThingDomain::Made}, // 03860882 output
-    {2144, noKind, ThingDomain::Made}, // 03862676 oven
-    {3563, noKind, ThingDomain::Made}, // 03863108 overall
-    {1837, noKind, ThingDomain::Made}, // 03863923 overgarment
-    {2709, noKind, ThingDomain::Made}, // 03864356 overhang
-    {2253, noKind, ThingDomain::Made}, // 03865171 overload
-    {1076, noKind, ThingDomain::Made}, // 03865557 overpass
-    {1785, noKind, ThingDomain::Made}, // 03865949 overshoe
-    {1396, noKind, ThingDomain::Made}, // 03870980 pack
-    {1365, noKind, ThingDomain::Made}, // 03871083 package
-    {2987, noKind, ThingDomain::Made}, // 03871371 package_store
-    {2506, noKind, ThingDomain::Made}, // 03872495 pad
+    {3647, noKind, ThingDomain::Made}, // 03849679 openwork
+    {3378, noKind, ThingDomain::Made}, // 03849814 opera
+    {2075, noKind, ThingDomain::Made}, // 03850245 operating_room
+    {3318, noKind, ThingDomain::Made}, // 03850492 operating_table
+    {2467, noKind, ThingDomain::Made}, // 03850746 opiate
+    {2467, 1401, ThingDomain::Made}, // 03850966 opium
+    {1532, noKind, ThingDomain::Made}, // 03851341 optical_device
+    {2378, noKind, ThingDomain::Made}, // 03851787 optical_disk
+    {6237, noKind, ThingDomain::Made}, // 03852031 optical_fiber
+    {2121, noKind, ThingDomain::Made}, // 03852280 optical_instrument
+    {867, noKind, ThingDomain::Made}, // 03852688 optical_telescope
+    {2989, noKind, ThingDomain::Made}, // 03853178 orchestra
+    {2176, 3626, ThingDomain::Made}, // 03854065 organ
+    {2120, noKind, ThingDomain::Made}, // 03856012 orphanage
+    {1896, noKind, ThingDomain::Made}, // 03857430 oscillator
+    {2838, noKind, ThingDomain::Made}, // 03857687 oscillograph
+    {2987, noKind, ThingDomain::Made}, // 03858418 ottoman
+    {1120, noKind, ThingDomain::Made}, // 03859280 outbuilding
+    {1326, noKind, ThingDomain::Made}, // 03859495 outerwear
+    {4728, noKind, ThingDomain::Made}, // 03859717 outfield
+    {876, noKind, ThingDomain::Made}, // 03859958 outfit
+    {2763, noKind, ThingDomain::Made}, // 03860882 output
+    {2185, noKind, ThingDomain::Made}, // 03862676 oven
+    {3650, noKind, ThingDomain::Made}, // 03863108 overall
+    {1874, noKind, ThingDomain::Made}, // 03863923 overgarment
+    {2766, noKind, ThingDomain::Made}, // 03864356 overhang
+    {2296, noKind, ThingDomain::Made}, // 03865171 overload
+    {1100, noKind, ThingDomain::Made}, // 03865557 overpass
+    {1822, noKind, ThingDomain::Made}, // 03865949 overshoe
+    {1429, noKind, ThingDomain::Made}, // 03870980 pack
+    {1397, noKind, ThingDomain::Made}, // 03871083 package
+    {3051, noKind, ThingDomain::Made}, // 03871371 package_store
+    {2559, noKind, ThingDomain::Made}, // 03872495 pad
     {18, noKind, ThingDomain::Made}, // 03873064 padding
-    {3290, noKind, ThingDomain::Made}, // 03874965 pagoda
-    {1303, 6289, ThingDomain::Made}, // 03875218 paint
-    {1893, noKind, ThingDomain::Made}, // 03876519 painting
-    {2803, noKind, ThingDomain::Made}, // 03877845 palace
-    {2296, noKind, ThingDomain::Made}, // 03878066 palace
-    {1017, noKind, ThingDomain::Made}, // 03878674 palette
-    {1110, noKind, ThingDomain::Made}, // 03879116 pall
-    {2793, noKind, ThingDomain::Made}, // 03880770 panacea
-    {2978, noKind, ThingDomain::Made}, // 03881034 Panama_Canal
-    {2968, noKind, ThingDomain::Made}, // 03882058 panel
-    {825, noKind, ThingDomain::Made}, // 03883944 panopticon
-    {2211, noKind, ThingDomain::Made}, // 03885293 pant_leg
-    {3319, noKind, ThingDomain::Made}, // 03885904 pantyhose
-    {1285, noKind, ThingDomain::Made}, // 03886762 paper_clip
-    {1703, noKind, ThingDomain::Made}, // 03887185 paper_fastener
-    {3354, noKind, ThingDomain::Made}, // 03887697 paper_towel
-    {3516, noKind, ThingDomain::Made}, // 03887797 paperweight
-    {2799, noKind, ThingDomain::Made}, // 03888257 parachute
-    {1924, noKind, ThingDomain::Made}, // 03888605 parallel_bars
-    {3470, noKind, ThingDomain::Made}, // 03889626 parapet
-    {2957, noKind, ThingDomain::Made}, // 03889871 parasol
-    {2148, noKind, ThingDomain::Made}, // 03890093 parer
-    {2103, noKind, ThingDomain::Made}, // 03891051 parka
-    {2778, noKind, ThingDomain::Made}, // 03891538 parlor
+    {3368, noKind, ThingDomain::Made}, // 03874965 pagoda
+    {1335, 6455, ThingDomain::Made}, // 03875218 paint
+    {1931, noKind, ThingDomain::Made}, // 03876519 painting
+    {2862, noKind, ThingDomain::Made}, // 03877845 palace
+    {2344, noKind, ThingDomain::Made}, // 03878066 palace
+    {1039, noKind, ThingDomain::Made}, // 03878674 palette
+    {1134, noKind, ThingDomain::Made}, // 03879116 pall
+    {2852, noKind, ThingDomain::Made}, // 03880770 panacea
+    {3042, noKind, ThingDomain::Made}, // 03881034 Panama_Canal
+    {3032, noKind, ThingDomain::Made}, // 03882058 panel
+    {840, noKind, ThingDomain::Made}, // 03883944 panopticon
+    {2253, noKind, ThingDomain::Made}, // 03885293 pant_leg
+    {3397, noKind, ThingDomain::Made}, // 03885904 pantyhose
+    {1315, noKind, ThingDomain::Made}, // 03886762 paper_clip
+    {1738, noKind, ThingDomain::Made}, // 03887185 paper_fastener
+    {3433, noKind, ThingDomain::Made}, // 03887697 paper_towel
+    {3600, noKind, ThingDomain::Made}, // 03887797 paperweight
+    {2858, noKind, ThingDomain::Made}, // 03888257 parachute
+    {1962, noKind, ThingDomain::Made}, // 03888605 parallel_bars
+    {3552, noKind, ThingDomain::Made}, // 03889626 parapet
+    {3021, noKind, ThingDomain::Made}, // 03889871 parasol
+    {2189, noKind, ThingDomain::Made}, // 03890093 parer
+    {2144, noKind, ThingDomain::Made}, // 03891051 parka
+    {2836, noKind, ThingDomain::Made}, // 03891538 parlor
     {4, noKind, ThingDomain::Made}, // 03892891 part
-    {1227, noKind, ThingDomain::Made}, // 03894051 particle_detector
-    {3184, noKind, ThingDomain::Made}, // 03894379 partition
-    {2128, noKind, ThingDomain::Made}, // 03894762 party_favor
-    {1412, noKind, ThingDomain::Made}, // 03895170 parvis
-    {3504, noKind, ThingDomain::Made}, // 03895293 passage
-    {2536, noKind, ThingDomain::Made}, // 03895585 passageway
-    {1175, noKind, ThingDomain::Made}, // 03895866 passenger_car
-    {2977, noKind, ThingDomain::Made}, // 03896103 passenger_ship
-    {1344, noKind, ThingDomain::Made}, // 03897334 paste-up
-    {2324, noKind, ThingDomain::Made}, // 03898936 patent_medicine
-    {3504, noKind, ThingDomain::Made}, // 03899328 path
-    {2542, noKind, ThingDomain::Made}, // 03899533 pathway
-    {3448, noKind, ThingDomain::Made}, // 03900194 patrol_boat
-    {2022, noKind, ThingDomain::Made}, // 03900509 paved_surface
-    {3294, noKind, ThingDomain::Made}, // 03900979 pavilion
-    {3162, noKind, ThingDomain::Made}, // 03901074 paving_stone
-    {2987, noKind, ThingDomain::Made}, // 03901974 pawnbroker's_shop
-    {2215, noKind, ThingDomain::Made}, // 03903424 pedal
-    {3213, noKind, ThingDomain::Made}, // 03903868 pedestal
-    {3385, noKind, ThingDomain::Made}, // 03904433 pedicab
-    {2007, noKind, ThingDomain::Made}, // 03905208 peephole
-    {2600, noKind, ThingDomain::Made}, // 03905540 peg
-    {3581, noKind, ThingDomain::Made}, // 03906997 pen
-    {1650, noKind, ThingDomain::Made}, // 03907227 pen
-    {2079, noKind, ThingDomain::Made}, // 03907654 penal_institution
-    {3581, noKind, ThingDomain::Made}, // 03908204 pencil
-    {2963, noKind, ThingDomain::Made}, // 03908714 pencil_sharpener
-    {812, noKind, ThingDomain::Made}, // 03909160 pendulum
-    {1287, noKind, ThingDomain::Made}, // 03909406 pendulum_clock
-    {796, noKind, ThingDomain::Made}, // 03910033 penicillin
-    {1747, noKind, ThingDomain::Made}, // 03911866 pennant
-    {1884, noKind, ThingDomain::Made}, // 03912496 Pentagon
-    {787, noKind, ThingDomain::Made}, // 03912664 pentazocine
-    {2412, noKind, ThingDomain::Made}, // 03915437 percussion_instrument
-    {2007, noKind, ThingDomain::Made}, // 03915900 perforation
-    {3333, noKind, ThingDomain::Made}, // 03916031 perfume
-    {1635, noKind, ThingDomain::Made}, // 03916720 peripheral
-    {2483, noKind, ThingDomain::Made}, // 03917048 periscope
-    {2271, noKind, ThingDomain::Made}, // 03918074 perpetual_motion_machine
-    {1511, noKind, ThingDomain::Made}, // 03918480 personal_computer
-    {1634, noKind, ThingDomain::Made}, // 03918737 personal_digital_assistant
-    {979, noKind, ThingDomain::Made}, // 03920867 pew
-    {4546, noKind, ThingDomain::Made}, // 03921209 pharmacopoeia
-    {2204, 5668, ThingDomain::Made}, // 03922109 phenolphthalein
-    {3080, noKind, ThingDomain::Made}, // 03924069 phonograph_record
-    {1603, noKind, ThingDomain::Made}, // 03924679 photocopier
-    {2579, 1387, ThingDomain::Made}, // 03924811 photocopy
-    {2798, noKind, ThingDomain::Made}, // 03925226 photograph
-    {1661, noKind, ThingDomain::Made}, // 03926148 photographic_equipment
-    {2580, noKind, ThingDomain::Made}, // 03926412 photographic_paper
-    {2135, 3179, ThingDomain::Made}, // 03928116 piano
-    {1617, noKind, ThingDomain::Made}, // 03929202 pick
-    {1948, noKind, ThingDomain::Made}, // 03929443 pick
-    {3181, noKind, ThingDomain::Made}, // 03929952 picket
-    {3396, noKind, ThingDomain::Made}, // 03930630 pickup
-    {2798, noKind, ThingDomain::Made}, // 03931044 picture
-    {1804, noKind, ThingDomain::Made}, // 03931765 picture_frame
-    {2531, noKind, ThingDomain::Made}, // 03932203 piece
-    {2102, noKind, ThingDomain::Made}, // 03932499 piece
-    {2589, 1687, ThingDomain::Made}, // 03932670 piece_of_cloth
-    {2589, 5879, ThingDomain::Made}, // 03933183 piece_of_leather
-    {2629, noKind, ThingDomain::Made}, // 03933529 pier
-    {1699, noKind, ThingDomain::Made}, // 03935234 piggery
-    {1558, noKind, ThingDomain::Made}, // 03936568 pill
-    {1367, noKind, ThingDomain::Made}, // 03936895 pill
-    {2354, noKind, ThingDomain::Made}, // 03937835 pillbox
-    {2923, noKind, ThingDomain::Made}, // 03937931 pillion
-    {1456, noKind, ThingDomain::Made}, // 03938244 pillow
-    {1703, noKind, ThingDomain::Made}, // 03940256 pin
-    {2114, noKind, ThingDomain::Made}, // 03940713 pin
-    {2731, noKind, ThingDomain::Made}, // 03943010 pinhole
-    {2731, noKind, ThingDomain::Made}, // 03943623 pinprick
-    {3403, noKind, ThingDomain::Made}, // 03944672 pipe
-    {3403, noKind, ThingDomain::Made}, // 03945167 pipe
-    {3541, noKind, ThingDomain::Made}, // 03945615 pipe
-    {2604, noKind, ThingDomain::Made}, // 03946325 pipeline
-    {2316, noKind, ThingDomain::Made}, // 03947111 pipet
-    {2977, noKind, ThingDomain::Made}, // 03947888 pirate
-    {1725, noKind, ThingDomain::Made}, // 03948459 pistol
-    {2318, noKind, ThingDomain::Made}, // 03948950 piston
-    {1666, noKind, ThingDomain::Made}, // 03949442 pit
-    {3376, noKind, ThingDomain::Made}, // 03949663 pit
-    {875, noKind, ThingDomain::Made}, // 03951971 pivot
-    {1343, noKind, ThingDomain::Made}, // 03952277 pixel
-    {1664, noKind, ThingDomain::Made}, // 03953020 place_of_business
-    {1096, noKind, ThingDomain::Made}, // 03953416 place_of_worship
-    {3511, noKind, ThingDomain::Made}, // 03954012 plain_weave
-    {2689, noKind, ThingDomain::Made}, // 03955296 plane
-    {1096, noKind, ThingDomain::Made}, // 03956157 planetarium
-    {1097, noKind, ThingDomain::Made}, // 03956922 plant
-    {752, noKind, ThingDomain::Made}, // 03957420 plaster
-    {841, noKind, ThingDomain::Made}, // 03958097 plastic_art
-    {886, noKind, ThingDomain::Made}, // 03958227 plastic_bag
-    {3575, noKind, ThingDomain::Made}, // 03958752 plastic_wrap
-    {1759, noKind, ThingDomain::Made}, // 03959485 plate
-    {2976, noKind, ThingDomain::Made}, // 03959701 plate
-    {2968, noKind, ThingDomain::Made}, // 03959936 plate
-    {2022, noKind, ThingDomain::Made}, // 03961939 platform
-    {3184, noKind, ThingDomain::Made}, // 03962525 platform
-    {1351, noKind, ThingDomain::Made}, // 03962685 platform
-    {1303, noKind, ThingDomain::Made}, // 03963028 plating
-    {3583, noKind, ThingDomain::Made}, // 03963645 playground
-    {1177, noKind, ThingDomain::Made}, // 03963982 playing_card
+    {1257, noKind, ThingDomain::Made}, // 03894051 particle_detector
+    {3260, noKind, ThingDomain::Made}, // 03894379 partition
+    {2169, noKind, ThingDomain::Made}, // 03894762 party_favor
+    {1445, noKind, ThingDomain::Made}, // 03895170 parvis
+    {3588, noKind, ThingDomain::Made}, // 03895293 passage
+    {2589, noKind, ThingDomain::Made}, // 03895585 passageway
+    {1202, noKind, ThingDomain::Made}, // 03895866 passenger_car
+    {3041, noKind, ThingDomain::Made}, // 03896103 passenger_ship
+    {1376, noKind, ThingDomain::Made}, // 03897334 paste-up
+    {2373, noKind, ThingDomain::Made}, // 03898936 patent_medicine
+    {3588, noKind, ThingDomain::Made}, // 03899328 path
+    {2595, noKind, ThingDomain::Made}, // 03899533 pathway
+    {3529, noKind, ThingDomain::Made}, // 03900194 patrol_boat
+    {2063, noKind, ThingDomain::Made}, // 03900509 paved_surface
+    {3372, noKind, ThingDomain::Made}, // 03900979 pavilion
+    {3233, noKind, ThingDomain::Made}, // 03901074 paving_stone
+    {3051, noKind, ThingDomain::Made}, // 03901974 pawnbroker's_shop
+    {2257, noKind, ThingDomain::Made}, // 03903424 pedal
+    {3289, noKind, ThingDomain::Made}, // 03903868 pedestal
+    {3464, noKind, ThingDomain::Made}, // 03904433 pedicab
+    {2047, noKind, ThingDomain::Made}, // 03905208 peephole
+    {2655, noKind, ThingDomain::Made}, // 03905540 peg
+    {3670, noKind, ThingDomain::Made}, // 03906997 pen
+    {1685, noKind, ThingDomain::Made}, // 03907227 pen
+    {2120, noKind, ThingDomain::Made}, // 03907654 penal_institution
+    {3670, noKind, ThingDomain::Made}, // 03908204 pencil
+    {3027, noKind, ThingDomain::Made}, // 03908714 pencil_sharpener
+    {767, noKind, ThingDomain::Made}, // 03908831 pendant
+    {827, noKind, ThingDomain::Made}, // 03909160 pendulum
+    {1318, noKind, ThingDomain::Made}, // 03909406 pendulum_clock
+    {811, noKind, ThingDomain::Made}, // 03910033 penicillin
+    {1784, noKind, ThingDomain::Made}, // 03911866 pennant
+    {1922, noKind, ThingDomain::Made}, // 03912496 Pentagon
+    {802, noKind, ThingDomain::Made}, // 03912664 pentazocine
+    {2461, noKind, ThingDomain::Made}, // 03915437 percussion_instrument
+    {2047, noKind, ThingDomain::Made}, // 03915900 perforation
+    {3411, noKind, ThingDomain::Made}, // 03916031 perfume
+    {1670, noKind, ThingDomain::Made}, // 03916720 peripheral
+    {2535, noKind, ThingDomain::Made}, // 03917048 periscope
+    {2316, noKind, ThingDomain::Made}, // 03918074 perpetual_motion_machine
+    {1545, noKind, ThingDomain::Made}, // 03918480 personal_computer
+    {1669, noKind, ThingDomain::Made}, // 03918737 personal_digital_assistant
+    {1000, noKind, ThingDomain::Made}, // 03920867 pew
+    {4677, noKind, ThingDomain::Made}, // 03921209 pharmacopoeia
+    {2246, 5825, ThingDomain::Made}, // 03922109 phenolphthalein
+    {3147, noKind, ThingDomain::Made}, // 03924069 phonograph_record
+    {1637, noKind, ThingDomain::Made}, // 03924679 photocopier
+    {2633, 1420, ThingDomain::Made}, // 03924811 photocopy
+    {2857, noKind, ThingDomain::Made}, // 03925226 photograph
+    {1696, noKind, ThingDomain::Made}, // 03926148 photographic_equipment
+    {2634, noKind, ThingDomain::Made}, // 03926412 photographic_paper
+    {2176, 3254, ThingDomain::Made}, // 03928116 piano
+    {1652, noKind, ThingDomain::Made}, // 03929202 pick
+    {1987, noKind, ThingDomain::Made}, // 03929443 pick
+    {3256, noKind, ThingDomain::Made}, // 03929952 picket
+    {3475, noKind, ThingDomain::Made}, // 03930630 pickup
+    {2857, noKind, ThingDomain::Made}, // 03931044 picture
+    {1841, noKind, ThingDomain::Made}, // 03931765 picture_frame
+    {2584, noKind, ThingDomain::Made}, // 03932203 piece
+    {2143, noKind, ThingDomain::Made}, // 03932499 piece
+    {2643, 1722, ThingDomain::Made}, // 03932670 piece_of_cloth
+    {2643, 6040, ThingDomain::Made}, // 03933183 piece_of_leather
+    {2685, noKind, ThingDomain::Made}, // 03933529 pier
+    {1734, noKind, ThingDomain::Made}, // 03935234 piggery
+    {1592, noKind, ThingDomain::Made}, // 03936568 pill
+    {3385, noKind, ThingDomain::Made}, // 03936764 pill
+    {1399, noKind, ThingDomain::Made}, // 03936895 pill
+    {2403, noKind, ThingDomain::Made}, // 03937835 pillbox
+    {2986, noKind, ThingDomain::Made}, // 03937931 pillion
+    {1490, noKind, ThingDomain::Made}, // 03938244 pillow
+    {1738, noKind, ThingDomain::Made}, // 03940256 pin
+    {2155, noKind, ThingDomain::Made}, // 03940713 pin
+    {2788, noKind, ThingDomain::Made}, // 03943010 pinhole
+    {2788, noKind, ThingDomain::Made}, // 03943623 pinprick
+    {3482, noKind, ThingDomain::Made}, // 03944672 pipe
+    {3482, noKind, ThingDomain::Made}, // 03945167 pipe
+    {3626, noKind, ThingDomain::Made}, // 03945615 pipe
+    {2659, noKind, ThingDomain::Made}, // 03946325 pipeline
+    {2365, noKind, ThingDomain::Made}, // 03947111 pipet
+    {3041, noKind, ThingDomain::Made}, // 03947888 pirate
+    {1762, noKind, ThingDomain::Made}, // 03948459 pistol
+    {2367, noKind, ThingDomain::Made}, // 03948950 piston
+    {1701, noKind, ThingDomain::Made}, // 03949442 pit
+    {3455, noKind, ThingDomain::Made}, // 03949663 pit
+    {1987, noKind, ThingDomain::Made}, // 03950359 pitchfork
+    {891, noKind, ThingDomain::Made}, // 03951971 pivot
+    {1375, noKind, ThingDomain::Made}, // 03952277 pixel
+    {1699, noKind, ThingDomain::Made}, // 03953020 place_of_business
+    {1120, noKind, ThingDomain::Made}, // 03953416 place_of_worship
+    {3595, noKind, ThingDomain::Made}, // 03954012 plain_weave
+    {2746, noKind, ThingDomain::Made}, // 03955296 plane
+    {1120, noKind, ThingDomain::Made}, // 03956157 planetarium
+    {1121, noKind, ThingDomain::Made}, // 03956922 plant
+    {766, noKind, ThingDomain::Made}, // 03957420 plaster
+    {856, noKind, ThingDomain::Made}, // 03958097 plastic_art
+    {902, noKind, ThingDomain::Made}, // 03958227 plastic_bag
+    {3662, noKind, ThingDomain::Made}, // 03958752 plastic_wrap
+    {1796, noKind, ThingDomain::Made}, // 03959485 plate
+    {3040, noKind, ThingDomain::Made}, // 03959701 plate
+    {3032, noKind, ThingDomain::Made}, // 03959936 plate
+    {2063, noKind, ThingDomain::Made}, // 03961939 platform
+    {3260, noKind, ThingDomain::Made}, // 03962525 platform
+    {1383, noKind, ThingDomain::Made}, // 03962685 platform
+    {1335, noKind, ThingDomain::Made}, // 03963028 plating
+    {3672, noKind, ThingDomain::Made}, // 03963645 playground
+    {1204, noKind, ThingDomain::Made}, // 03963982 playing_card
     {18, noKind, ThingDomain::Made}, // 03964744 plaything
-    {2334, noKind, ThingDomain::Made}, // 03965456 plaza
-    {5618, noKind, ThingDomain::Made}, // 03965907 pleat
-    {1948, 1345, ThingDomain::Made}, // 03966976 pliers
-    {3341, noKind, ThingDomain::Made}, // 03967562 plow
-    {3514, noKind, ThingDomain::Made}, // 03967788 plowshare
-    {1009, noKind, ThingDomain::Made}, // 03967942 plug
-    {1746, noKind, ThingDomain::Made}, // 03969259 plumbing_fixture
-    {1687, noKind, ThingDomain::Made}, // 03970546 plush
-    {2171, noKind, ThingDomain::Made}, // 03971218 plywood
-    {3326, noKind, ThingDomain::Made}, // 03971422 pneumatic_tire
-    {1382, 3449, ThingDomain::Made}, // 03972372 poacher
-    {2680, noKind, ThingDomain::Made}, // 03972524 pocket
-    {4573, noKind, ThingDomain::Made}, // 03974215 point
-    {2069, noKind, ThingDomain::Made}, // 03975232 pointer
-    {1730, noKind, ThingDomain::Made}, // 03975926 poker
-    {2830, noKind, ThingDomain::Made}, // 03976657 pole
-    {4573, noKind, ThingDomain::Made}, // 03976960 pole
-    {3134, noKind, ThingDomain::Made}, // 03977678 police_station
-    {1687, noKind, ThingDomain::Made}, // 03979377 polyester
-    {2323, noKind, ThingDomain::Made}, // 03979492 polygraph
-    {1926, noKind, ThingDomain::Made}, // 03980026 pomade
-    {2025, noKind, ThingDomain::Made}, // 03980478 pommel_horse
-    {753, noKind, ThingDomain::Made}, // 03980734 pompon
-    {1286, noKind, ThingDomain::Made}, // 03980874 poncho
-    {1076, noKind, ThingDomain::Made}, // 03981760 pontoon_bridge
-    {1666, noKind, ThingDomain::Made}, // 03982060 pool
-    {4566, noKind, ThingDomain::Made}, // 03983068 Pop_Art
-    {1687, noKind, ThingDomain::Made}, // 03983612 poplin
-    {1222, noKind, ThingDomain::Made}, // 03984234 porcelain
-    {3184, noKind, ThingDomain::Made}, // 03984381 porch
-    {2473, noKind, ThingDomain::Made}, // 03984908 port
-    {3412, noKind, ThingDomain::Made}, // 03985069 portable
-    {2571, noKind, ThingDomain::Made}, // 03985232 portable_computer
-    {1192, noKind, ThingDomain::Made}, // 03986355 portfolio
-    {3542, noKind, ThingDomain::Made}, // 03986562 porthole
-    {2665, noKind, ThingDomain::Made}, // 03986704 portico
-    {2235, noKind, ThingDomain::Made}, // 03987079 portrait
-    {1721, noKind, ThingDomain::Made}, // 03987509 positive
-    {3425, noKind, ThingDomain::Made}, // 03988170 post
-    {2283, noKind, ThingDomain::Made}, // 03989074 postbox
-    {1860, noKind, ThingDomain::Made}, // 03990025 postmodernism
-    {1382, 3449, ThingDomain::Made}, // 03990474 pot
-    {1365, noKind, ThingDomain::Made}, // 03991062 pot
-    {1222, noKind, ThingDomain::Made}, // 03992703 pottery
-    {886, noKind, ThingDomain::Made}, // 03993180 pouch
-    {3333, 2324, ThingDomain::Made}, // 03994008 powder
-    {2505, noKind, ThingDomain::Made}, // 03994874 powderpuff
-    {1390, noKind, ThingDomain::Made}, // 03995265 power_cord
-    {2689, 1578, ThingDomain::Made}, // 03995372 power_drill
-    {1132, noKind, ThingDomain::Made}, // 03995535 power_line
-    {2271, noKind, ThingDomain::Made}, // 03996416 power_shovel
-    {3134, noKind, ThingDomain::Made}, // 03996655 power_station
-    {1691, noKind, ThingDomain::Made}, // 03997027 power_system
-    {2271, 3341, ThingDomain::Made}, // 03997484 power_tool
-    {2763, noKind, ThingDomain::Made}, // 03997745 practice_range
-    {2324, noKind, ThingDomain::Made}, // 03999280 prescription_drug
-    {2271, noKind, ThingDomain::Made}, // 04000311 press
-    {2531, noKind, ThingDomain::Made}, // 04000867 pressing
-    {864, noKind, ThingDomain::Made}, // 04001265 pressure_cooker
-    {1849, noKind, ThingDomain::Made}, // 04001499 pressure_gauge
-    {3421, noKind, ThingDomain::Made}, // 04003453 Princeton_University
-    {1893, noKind, ThingDomain::Made}, // 04003597 print
-    {1348, noKind, ThingDomain::Made}, // 04004210 printed_circuit
-    {2271, noKind, ThingDomain::Made}, // 04004475 printer
-    {2568, 2699, ThingDomain::Made}, // 04004767 printer
-    {3568, noKind, ThingDomain::Made}, // 04005090 print_shop
-    {2480, noKind, ThingDomain::Made}, // 04005340 prism
-    {1395, noKind, ThingDomain::Made}, // 04005630 prison
-    {3222, noKind, ThingDomain::Made}, // 04006411 probe
-    {2256, noKind, ThingDomain::Made}, // 04006727 procaine
-    {1428, noKind, ThingDomain::Made}, // 04007894 product
-    {2320, noKind, ThingDomain::Made}, // 04008385 production_line
-    {3506, noKind, ThingDomain::Made}, // 04008634 projectile
-    {3184, noKind, ThingDomain::Made}, // 04008947 projection
-    {2480, noKind, ThingDomain::Made}, // 04009801 projector
-    {3468, noKind, ThingDomain::Made}, // 04010205 promenade
-    {3213, noKind, ThingDomain::Made}, // 04011242 prop
-    {2318, noKind, ThingDomain::Made}, // 04011827 propeller
-    {767, noKind, ThingDomain::Made}, // 04012084 propeller_plane
-    {2714, noKind, ThingDomain::Made}, // 04012482 propjet
-    {1396, noKind, ThingDomain::Made}, // 04013729 prosthesis
-    {1418, noKind, ThingDomain::Made}, // 04014297 protective_covering
-    {1295, noKind, ThingDomain::Made}, // 04015204 protective_garment
-    {1588, noKind, ThingDomain::Made}, // 04017137 psychoactive_drug
-    {1588, noKind, ThingDomain::Made}, // 04017429 psychotropic_agent
-    {3268, noKind, ThingDomain::Made}, // 04018399 public_house
-    {3329, 36, ThingDomain::Made}, // 04018667 public_toilet
-    {3374, noKind, ThingDomain::Made}, // 04018951 public_transit
-    {1379, noKind, ThingDomain::Made}, // 04019101 public_transport
-    {2272, noKind, ThingDomain::Made}, // 04020298 pulley
-    {3230, noKind, ThingDomain::Made}, // 04021028 pullover
-    {2318, noKind, ThingDomain::Made}, // 04021798 pump
-    {2984, noKind, ThingDomain::Made}, // 04022332 pump
-    {2042, noKind, ThingDomain::Made}, // 04022708 pump_house
-    {897, noKind, ThingDomain::Made}, // 04023962 punching_bag
-    {2007, noKind, ThingDomain::Made}, // 04024396 puncture
-    {1717, noKind, ThingDomain::Made}, // 04025350 puppet
-    {2324, noKind, ThingDomain::Made}, // 04025748 purgative
-    {3236, noKind, ThingDomain::Made}, // 04027023 push_button
-    {2212, noKind, ThingDomain::Made}, // 04027935 puttee
-    {2096, noKind, ThingDomain::Made}, // 04028074 putter
-    {1829, noKind, ThingDomain::Made}, // 04028315 puzzle
-    {962, noKind, ThingDomain::Made}, // 04033995 quilt
-    {799, noKind, ThingDomain::Made}, // 04035086 quinine
-    {1174, noKind, ThingDomain::Made}, // 04037443 racer
-    {1411, noKind, ThingDomain::Made}, // 04037625 racetrack
-    {3212, noKind, ThingDomain::Made}, // 04038440 rack
-    {1804, noKind, ThingDomain::Made}, // 04038727 rack
-    {2316, noKind, ThingDomain::Made}, // 04039848 radar
-    {2645, noKind, ThingDomain::Made}, // 04040247 radial
-    {2750, noKind, ThingDomain::Made}, // 04041930 radio_beacon
-    {2579, noKind, ThingDomain::Made}, // 04042358 radiogram
-    {2337, noKind, ThingDomain::Made}, // 04042985 radiometer
-    {2774, noKind, ThingDomain::Made}, // 04043733 radio_receiver
-    {1084, noKind, ThingDomain::Made}, // 04044119 radio_station
-    {3280, noKind, ThingDomain::Made}, // 04044498 radiotelephone
-    {3373, noKind, ThingDomain::Made}, // 04045085 radio_transmitter
-    {1763, noKind, ThingDomain::Made}, // 04045397 raft
-    {2591, noKind, ThingDomain::Made}, // 04045941 rag
-    {922, noKind, ThingDomain::Made}, // 04047401 railing
-    {2239, noKind, ThingDomain::Made}, // 04048568 railway
-    {3295, noKind, ThingDomain::Made}, // 04049098 railway_station
-    {1302, noKind, ThingDomain::Made}, // 04049405 raincoat
-    {2068, noKind, ThingDomain::Made}, // 04051549 ramp
-    {1641, noKind, ThingDomain::Made}, // 04051825 rampart
-    {1699, noKind, ThingDomain::Made}, // 04052442 ranch
-    {3462, noKind, ThingDomain::Made}, // 04052757 random-access_memory
-    {1691, noKind, ThingDomain::Made}, // 04053218 range
-    {2013, noKind, ThingDomain::Made}, // 04053677 range_hood
-    {3225, noKind, ThingDomain::Made}, // 04053767 range_pole
-    {2723, noKind, ThingDomain::Made}, // 04054213 rapid_transit
-    {2635, noKind, ThingDomain::Made}, // 04056289 rattle
-    {1687, noKind, ThingDomain::Made}, // 04056932 rayon
-    {1617, noKind, ThingDomain::Made}, // 04057047 razor
-    {1622, noKind, ThingDomain::Made}, // 04057846 reactor
-    {2838, noKind, ThingDomain::Made}, // 04058096 reading_room
-    {3005, noKind, ThingDomain::Made}, // 04059701 rear
-    {1182, noKind, ThingDomain::Made}, // 04059947 rearview_mirror
-    {2946, noKind, ThingDomain::Made}, // 04060647 receiver
-    {1365, noKind, ThingDomain::Made}, // 04060904 receptacle
-    {1744, noKind, ThingDomain::Made}, // 04061442 receptacle
-    {1409, noKind, ThingDomain::Made}, // 04061681 reception_desk
-    {2838, noKind, ThingDomain::Made}, // 04061793 reception_room
-    {1650, noKind, ThingDomain::Made}, // 04061969 recess
-    {1661, noKind, ThingDomain::Made}, // 04063373 recorder
-    {2329, noKind, ThingDomain::Made}, // 04063868 recording
-    {2936, noKind, ThingDomain::Made}, // 04065272 recreational_vehicle
-    {1622, noKind, ThingDomain::Made}, // 04065632 rectifier
-    {2621, noKind, ThingDomain::Made}, // 04068441 refinery
-    {1498, noKind, ThingDomain::Made}, // 04069276 reflector
-    {812, noKind, ThingDomain::Made}, // 04070003 reformer
-    {3530, noKind, ThingDomain::Made}, // 04070727 refrigerator
-    {2973, noKind, ThingDomain::Made}, // 04071102 refuge
-    {1368, noKind, ThingDomain::Made}, // 04072193 regulator
-    {3171, noKind, ThingDomain::Made}, // 04072551 rein
-    {803, noKind, ThingDomain::Made}, // 04073547 relic
-    {2803, noKind, ThingDomain::Made}, // 04073948 religious_residence
-    {2324, noKind, ThingDomain::Made}, // 04074482 remedy
-    {1498, noKind, ThingDomain::Made}, // 04074963 remote_control
-    {2987, noKind, ThingDomain::Made}, // 04075916 repair_shop
-    {1486, noKind, ThingDomain::Made}, // 04076433 repertory
-    {1387, noKind, ThingDomain::Made}, // 04076533 replica
-    {1428, noKind, ThingDomain::Made}, // 04076846 representation
-    {1661, noKind, ThingDomain::Made}, // 04077734 rescue_equipment
-    {3257, noKind, ThingDomain::Made}, // 04078574 reservoir
-    {4812, noKind, ThingDomain::Made}, // 04078747 reservoir
-    {1498, noKind, ThingDomain::Made}, // 04078955 reset
-    {2041, noKind, ThingDomain::Made}, // 04079244 residence
-    {1622, noKind, ThingDomain::Made}, // 04079933 resistor
-    {1096, noKind, ThingDomain::Made}, // 04081281 restaurant
-    {1498, noKind, ThingDomain::Made}, // 04081844 restraint
-    {1837, noKind, ThingDomain::Made}, // 04085574 reversible
-    {2610, noKind, ThingDomain::Made}, // 04086273 revolver
-    {1549, noKind, ThingDomain::Made}, // 04086446 revolving_door
-    {2804, noKind, ThingDomain::Made}, // 04086794 rheostat
-    {3212, noKind, ThingDomain::Made}, // 04087126 rib
-    {3011, noKind, ThingDomain::Made}, // 04088696 riddle
-    {2318, noKind, ThingDomain::Made}, // 04088797 ride
-    {957, noKind, ThingDomain::Made}, // 04089152 ridge
-    {1040, noKind, ThingDomain::Made}, // 04089666 riding_boot
-    {1725, noKind, ThingDomain::Made}, // 04090263 rifle
-    {1902, noKind, ThingDomain::Made}, // 04090781 rifle_grenade
-    {1853, noKind, ThingDomain::Made}, // 04091693 rigging
-    {2019, noKind, ThingDomain::Made}, // 04092305 rim
-    {2629, noKind, ThingDomain::Made}, // 04092959 ring
-    {1924, noKind, ThingDomain::Made}, // 04093223 rings
-    {3504, noKind, ThingDomain::Made}, // 04096066 road
-    {961, noKind, ThingDomain::Made}, // 04096733 roadbed
-    {922, noKind, ThingDomain::Made}, // 04096848 roadblock
-    {2545, noKind, ThingDomain::Made}, // 04097527 road_surface
-    {2822, noKind, ThingDomain::Made}, // 04097622 roadway
-    {1837, noKind, ThingDomain::Made}, // 04097866 robe
-    {3441, noKind, ThingDomain::Made}, // 04099429 rocket
-    {1834, noKind, ThingDomain::Made}, // 04099854 rock_garden
-    {2064, noKind, ThingDomain::Made}, // 04100174 rod
-    {2747, noKind, ThingDomain::Made}, // 04100620 roentgenogram
-    {1721, noKind, ThingDomain::Made}, // 04101375 roll
-    {1639, 2813, ThingDomain::Made}, // 04102406 roller_coaster
-    {3146, noKind, ThingDomain::Made}, // 04103094 rolling_mill
-    {2146, noKind, ThingDomain::Made}, // 04103206 rolling_pin
-    {3328, noKind, ThingDomain::Made}, // 04103491 roll_of_tobacco
-    {2717, noKind, ThingDomain::Made}, // 04105068 roof
-    {825, noKind, ThingDomain::Made}, // 04105893 room
-    {2237, noKind, ThingDomain::Made}, // 04108268 rope
-    {2168, noKind, ThingDomain::Made}, // 04108908 rope_ladder
-    {955, noKind, ThingDomain::Made}, // 04109335 rosary
-    {2091, noKind, ThingDomain::Made}, // 04110654 rotary_engine
-    {2321, noKind, ThingDomain::Made}, // 04110955 rotating_mechanism
-    {2830, noKind, ThingDomain::Made}, // 04111190 rotating_shaft
-    {828, noKind, ThingDomain::Made}, // 04111962 rotor
-    {2288, noKind, ThingDomain::Made}, // 04112752 rouge
-    {3520, noKind, ThingDomain::Made}, // 04113194 roulette
-    {782, noKind, ThingDomain::Made}, // 04113641 round
-    {3341, noKind, ThingDomain::Made}, // 04114193 rounder
-    {3241, noKind, ThingDomain::Made}, // 04114554 Round_Table
-    {1498, noKind, ThingDomain::Made}, // 04114844 router
-    {2041, noKind, ThingDomain::Made}, // 04115256 row_house
-    {1516, noKind, ThingDomain::Made}, // 04115456 rowing_boat
-    {2874, noKind, ThingDomain::Made}, // 04115802 royal
-    {904, 1620, ThingDomain::Made}, // 04116098 rubber_band
-    {1662, noKind, ThingDomain::Made}, // 04116512 rubber_eraser
-    {2798, noKind, ThingDomain::Made}, // 04116744 rubbing
-    {1767, 1818, ThingDomain::Made}, // 04118021 rug
-    {1096, noKind, ThingDomain::Made}, // 04118635 ruin
-    {2317, noKind, ThingDomain::Made}, // 04118776 rule
-    {2923, noKind, ThingDomain::Made}, // 04119091 rumble
-    {1498, noKind, ThingDomain::Made}, // 04120093 runner
-    {2011, noKind, ThingDomain::Made}, // 04121342 russet
-    {1709, noKind, ThingDomain::Made}, // 04121511 saber
-    {886, noKind, ThingDomain::Made}, // 04122825 sack
-    {1687, noKind, ThingDomain::Made}, // 04123567 sacking
-    {2923, noKind, ThingDomain::Made}, // 04123740 saddle
-    {886, noKind, ThingDomain::Made}, // 04124098 saddlebag
-    {1450, noKind, ThingDomain::Made}, // 04125116 safe
-    {976, 2806, ThingDomain::Made}, // 04125853 safety_belt
-    {2431, noKind, ThingDomain::Made}, // 04127117 safety_net
-    {2755, noKind, ThingDomain::Made}, // 04127395 safety_rail
-    {3432, 2789, ThingDomain::Made}, // 04127633 safety_valve
-    {2591, noKind, ThingDomain::Made}, // 04127904 sail
-    {2876, noKind, ThingDomain::Made}, // 04128499 sailboat
-    {3448, noKind, ThingDomain::Made}, // 04128837 sailing_vessel
-    {1825, noKind, ThingDomain::Made}, // 04131113 salon
-    {2987, noKind, ThingDomain::Made}, // 04131208 salon
-    {3035, noKind, ThingDomain::Made}, // 04133114 sampan
-    {2032, noKind, ThingDomain::Made}, // 04133497 sanatorium
-    {2984, noKind, ThingDomain::Made}, // 04133789 sandal
-    {886, noKind, ThingDomain::Made}, // 04134008 sandbag
-    {2379, noKind, ThingDomain::Made}, // 04134523 sandbox
-    {2505, noKind, ThingDomain::Made}, // 04135315 sanitary_napkin
-    {1312, noKind, ThingDomain::Made}, // 04136045 sarcophagus
-    {1572, noKind, ThingDomain::Made}, // 04136161 sari
-    {3036, noKind, ThingDomain::Made}, // 04136333 sarong
-    {1661, noKind, ThingDomain::Made}, // 04137444 satellite
-    {3287, noKind, ThingDomain::Made}, // 04137897 satellite_television
-    {1687, noKind, ThingDomain::Made}, // 04138261 satin
-    {1759, noKind, ThingDomain::Made}, // 04139291 saucer
-    {3138, noKind, ThingDomain::Made}, // 04139395 sauna
-    {1948, noKind, ThingDomain::Made}, // 04140064 saw
-    {2942, noKind, ThingDomain::Made}, // 04140976 sawtooth
-    {3025, noKind, ThingDomain::Made}, // 04141076 sax
-    {2965, noKind, ThingDomain::Made}, // 04141327 scabbard
-    {3240, noKind, ThingDomain::Made}, // 04141712 scaffolding
-    {1634, 1468, ThingDomain::Made}, // 04143140 scanner
-    {1618, noKind, ThingDomain::Made}, // 04143712 scarecrow
-    {1837, noKind, ThingDomain::Made}, // 04143897 scarf
-    {3124, noKind, ThingDomain::Made}, // 04145056 scenery
-    {1096, noKind, ThingDomain::Made}, // 04146050 school
-    {886, noKind, ThingDomain::Made}, // 04146343 schoolbag
-    {1115, noKind, ThingDomain::Made}, // 04146614 school_bus
-    {2080, noKind, ThingDomain::Made}, // 04147495 scientific_instrument
-    {1617, 1345, ThingDomain::Made}, // 04148054 scissors
-    {3526, noKind, ThingDomain::Made}, // 04149968 scourge
-    {2717, noKind, ThingDomain::Made}, // 04151581 screen
-    {1418, noKind, ThingDomain::Made}, // 04151940 screen
-    {1535, noKind, ThingDomain::Made}, // 04152593 screen
-    {3218, noKind, ThingDomain::Made}, // 04152829 screen
-    {1687, noKind, ThingDomain::Made}, // 04153330 screening
-    {1703, noKind, ThingDomain::Made}, // 04153751 screw
-    {2068, noKind, ThingDomain::Made}, // 04154340 screw
-    {1948, noKind, ThingDomain::Made}, // 04154565 screwdriver
-    {2623, 5600, ThingDomain::Made}, // 04157320 sculpture
-    {1720, noKind, ThingDomain::Made}, // 04157703 scum
-    {1019, noKind, ThingDomain::Made}, // 04158807 sea_boat
-    {1499, noKind, ThingDomain::Made}, // 04159058 seal
-    {2117, noKind, ThingDomain::Made}, // 04160372 seam
-    {2226, noKind, ThingDomain::Made}, // 04160847 searchlight
-    {2509, noKind, ThingDomain::Made}, // 04161233 seascape
-    {3212, noKind, ThingDomain::Made}, // 04161358 seat
-    {1820, noKind, ThingDomain::Made}, // 04161981 seat
-    {2870, noKind, ThingDomain::Made}, // 04162706 seat_belt
-    {5596, noKind, ThingDomain::Made}, // 04162998 seating
-    {2185, noKind, ThingDomain::Made}, // 04163364 seaway
-    {1313, noKind, ThingDomain::Made}, // 04164002 secondary_coil
-    {1935, noKind, ThingDomain::Made}, // 04164757 second_hand
-    {2531, noKind, ThingDomain::Made}, // 04164989 section
-    {3240, noKind, ThingDomain::Made}, // 04166111 security_system
-    {2250, noKind, ThingDomain::Made}, // 04166436 sedan
-    {2324, 1589, ThingDomain::Made}, // 04166553 sedative
-    {2933, noKind, ThingDomain::Made}, // 04166841 sedative-hypnotic
-    {960, noKind, ThingDomain::Made}, // 04167122 seedbed
-    {3523, noKind, ThingDomain::Made}, // 04170037 self-propelled_vehicle
-    {812, noKind, ThingDomain::Made}, // 04171208 semaphore
-    {1354, noKind, ThingDomain::Made}, // 04171831 semiconductor_device
-    {3365, noKind, ThingDomain::Made}, // 04172342 semitrailer
-    {1687, noKind, ThingDomain::Made}, // 04174026 serge
-    {2088, noKind, ThingDomain::Made}, // 04174234 serial_port
-    {2445, noKind, ThingDomain::Made}, // 04174705 serration
-    {1347, noKind, ThingDomain::Made}, // 04175147 server
-    {3248, noKind, ThingDomain::Made}, // 04175380 service
-    {3134, noKind, ThingDomain::Made}, // 04175859 service_station
-    {1635, noKind, ThingDomain::Made}, // 04176528 set
-    {2901, noKind, ThingDomain::Made}, // 04177202 set_piece
-    {3402, noKind, ThingDomain::Made}, // 04177654 set_square
-    {979, noKind, ThingDomain::Made}, // 04177820 settle
-    {1563, noKind, ThingDomain::Made}, // 04179126 sewer
-    {2427, noKind, ThingDomain::Made}, // 04179385 sewing
-    {3561, noKind, ThingDomain::Made}, // 04179712 sewing_basket
-    {2010, 3298, ThingDomain::Made}, // 04179913 sewing_machine
-    {2426, noKind, ThingDomain::Made}, // 04180063 sewing_needle
-    {2316, noKind, ThingDomain::Made}, // 04180888 sextant
-    {2806, noKind, ThingDomain::Made}, // 04181228 shackle
-    {2717, noKind, ThingDomain::Made}, // 04181718 shade
-    {2830, noKind, ThingDomain::Made}, // 04182322 shaft
-    {1283, noKind, ThingDomain::Made}, // 04183516 shampoo
-    {2275, noKind, ThingDomain::Made}, // 04184435 shaper
-    {2589, noKind, ThingDomain::Made}, // 04184701 shard
-    {2954, noKind, ThingDomain::Made}, // 04184957 sharp
-    {2064, noKind, ThingDomain::Made}, // 04185071 sharpener
-    {1617, noKind, ThingDomain::Made}, // 04186709 shear
-    {2717, noKind, ThingDomain::Made}, // 04187061 sheath
-    {2490, noKind, ThingDomain::Made}, // 04187547 shed
-    {963, noKind, ThingDomain::Made}, // 04188179 sheet
+    {2383, noKind, ThingDomain::Made}, // 03965456 plaza
+    {5774, noKind, ThingDomain::Made}, // 03965907 pleat
+    {1987, 1377, ThingDomain::Made}, // 03966976 pliers
+    {3419, noKind, ThingDomain::Made}, // 03967562 plow
+    {3598, noKind, ThingDomain::Made}, // 03967788 plowshare
+    {1031, noKind, ThingDomain::Made}, // 03967942 plug
+    {1783, noKind, ThingDomain::Made}, // 03969259 plumbing_fixture
+    {1722, noKind, ThingDomain::Made}, // 03970546 plush
+    {3244, noKind, ThingDomain::Made}, // 03971040 ply
+    {2212, noKind, ThingDomain::Made}, // 03971218 plywood
+    {3404, noKind, ThingDomain::Made}, // 03971422 pneumatic_tire
+    {1414, 3530, ThingDomain::Made}, // 03972372 poacher
+    {2737, noKind, ThingDomain::Made}, // 03972524 pocket
+    {4704, noKind, ThingDomain::Made}, // 03974215 point
+    {2110, noKind, ThingDomain::Made}, // 03975232 pointer
+    {1767, noKind, ThingDomain::Made}, // 03975926 poker
+    {2889, noKind, ThingDomain::Made}, // 03976657 pole
+    {4704, noKind, ThingDomain::Made}, // 03976960 pole
+    {3201, noKind, ThingDomain::Made}, // 03977678 police_station
+    {1722, noKind, ThingDomain::Made}, // 03979377 polyester
+    {2372, noKind, ThingDomain::Made}, // 03979492 polygraph
+    {1964, noKind, ThingDomain::Made}, // 03980026 pomade
+    {2066, noKind, ThingDomain::Made}, // 03980478 pommel_horse
+    {767, noKind, ThingDomain::Made}, // 03980734 pompon
+    {1317, noKind, ThingDomain::Made}, // 03980874 poncho
+    {1100, noKind, ThingDomain::Made}, // 03981760 pontoon_bridge
+    {1701, noKind, ThingDomain::Made}, // 03982060 pool
+    {4697, noKind, ThingDomain::Made}, // 03983068 Pop_Art
+    {1722, noKind, ThingDomain::Made}, // 03983612 poplin
+    {1251, noKind, ThingDomain::Made}, // 03984234 porcelain
+    {3260, noKind, ThingDomain::Made}, // 03984381 porch
+    {2525, noKind, ThingDomain::Made}, // 03984908 port
+    {3493, noKind, ThingDomain::Made}, // 03985069 portable
+    {2625, noKind, ThingDomain::Made}, // 03985232 portable_computer
+    {1220, noKind, ThingDomain::Made}, // 03986355 portfolio
+    {3627, noKind, ThingDomain::Made}, // 03986562 porthole
+    {2722, noKind, ThingDomain::Made}, // 03986704 portico
+    {2277, noKind, ThingDomain::Made}, // 03987079 portrait
+    {1756, noKind, ThingDomain::Made}, // 03987509 positive
+    {3506, noKind, ThingDomain::Made}, // 03988170 post
+    {2331, noKind, ThingDomain::Made}, // 03989074 postbox
+    {1897, noKind, ThingDomain::Made}, // 03990025 postmodernism
+    {1414, 3530, ThingDomain::Made}, // 03990474 pot
+    {1397, noKind, ThingDomain::Made}, // 03991062 pot
+    {1251, noKind, ThingDomain::Made}, // 03992703 pottery
+    {902, noKind, ThingDomain::Made}, // 03993180 pouch
+    {3411, 2373, ThingDomain::Made}, // 03994008 powder
+    {2558, noKind, ThingDomain::Made}, // 03994874 powderpuff
+    {1423, noKind, ThingDomain::Made}, // 03995265 power_cord
+    {2746, 1612, ThingDomain::Made}, // 03995372 power_drill
+    {1157, noKind, ThingDomain::Made}, // 03995535 power_line
+    {2316, noKind, ThingDomain::Made}, // 03996416 power_shovel
+    {3201, noKind, ThingDomain::Made}, // 03996655 power_station
+    {1726, noKind, ThingDomain::Made}, // 03997027 power_system
+    {2316, 3419, ThingDomain::Made}, // 03997484 power_tool
+    {2820, noKind, ThingDomain::Made}, // 03997745 practice_range
+    {2373, noKind, ThingDomain::Made}, // 03999280 prescription_drug
+    {2316, noKind, ThingDomain::Made}, // 04000311 press
+    {2584, noKind, ThingDomain::Made}, // 04000867 pressing
+    {880, noKind, ThingDomain::Made}, // 04001265 pressure_cooker
+    {1886, noKind, ThingDomain::Made}, // 04001499 pressure_gauge
+    {3502, noKind, ThingDomain::Made}, // 04003453 Princeton_University
+    {1931, noKind, ThingDomain::Made}, // 04003597 print
+    {1380, noKind, ThingDomain::Made}, // 04004210 printed_circuit
+    {2316, noKind, ThingDomain::Made}, // 04004475 printer
+    {2622, 2756, ThingDomain::Made}, // 04004767 printer
+    {3655, noKind, ThingDomain::Made}, // 04005090 print_shop
+    {2532, noKind, ThingDomain::Made}, // 04005340 prism
+    {1428, noKind, ThingDomain::Made}, // 04005630 prison
+    {3298, noKind, ThingDomain::Made}, // 04006411 probe
+    {2299, noKind, ThingDomain::Made}, // 04006727 procaine
+    {1461, noKind, ThingDomain::Made}, // 04007894 product
+    {2369, noKind, ThingDomain::Made}, // 04008385 production_line
+    {3590, noKind, ThingDomain::Made}, // 04008634 projectile
+    {3260, noKind, ThingDomain::Made}, // 04008947 projection
+    {2532, noKind, ThingDomain::Made}, // 04009801 projector
+    {3550, noKind, ThingDomain::Made}, // 04010205 promenade
+    {3289, noKind, ThingDomain::Made}, // 04011242 prop
+    {2367, noKind, ThingDomain::Made}, // 04011827 propeller
+    {782, noKind, ThingDomain::Made}, // 04012084 propeller_plane
+    {2771, noKind, ThingDomain::Made}, // 04012482 propjet
+    {1429, noKind, ThingDomain::Made}, // 04013729 prosthesis
+    {1451, noKind, ThingDomain::Made}, // 04014297 protective_covering
+    {1326, noKind, ThingDomain::Made}, // 04015204 protective_garment
+    {1622, noKind, ThingDomain::Made}, // 04017137 psychoactive_drug
+    {1622, noKind, ThingDomain::Made}, // 04017429 psychotropic_agent
+    {3345, noKind, ThingDomain::Made}, // 04018399 public_house
+    {3407, 36, ThingDomain::Made}, // 04018667 public_toilet
+    {3453, noKind, ThingDomain::Made}, // 04018951 public_transit
+    {1411, noKind, ThingDomain::Made}, // 04019101 public_transport
+    {2317, noKind, ThingDomain::Made}, // 04020298 pulley
+    {3307, noKind, ThingDomain::Made}, // 04021028 pullover
+    {2367, noKind, ThingDomain::Made}, // 04021798 pump
+    {3048, noKind, ThingDomain::Made}, // 04022332 pump
+    {2083, noKind, ThingDomain::Made}, // 04022708 pump_house
+    {913, noKind, ThingDomain::Made}, // 04023962 punching_bag
+    {2047, noKind, ThingDomain::Made}, // 04024396 puncture
+    {1752, noKind, ThingDomain::Made}, // 04025350 puppet
+    {2373, noKind, ThingDomain::Made}, // 04025748 purgative
+    {3313, noKind, ThingDomain::Made}, // 04027023 push_button
+    {2254, noKind, ThingDomain::Made}, // 04027935 puttee
+    {2137, noKind, ThingDomain::Made}, // 04028074 putter
+    {1866, noKind, ThingDomain::Made}, // 04028315 puzzle
+    {982, noKind, ThingDomain::Made}, // 04033995 quilt
+    {814, noKind, ThingDomain::Made}, // 04035086 quinine
+    {1201, noKind, ThingDomain::Made}, // 04037443 racer
+    {1444, noKind, ThingDomain::Made}, // 04037625 racetrack
+    {3288, noKind, ThingDomain::Made}, // 04038440 rack
+    {1841, noKind, ThingDomain::Made}, // 04038727 rack
+    {2365, noKind, ThingDomain::Made}, // 04039848 radar
+    {2702, noKind, ThingDomain::Made}, // 04040247 radial
+    {2807, noKind, ThingDomain::Made}, // 04041930 radio_beacon
+    {2633, noKind, ThingDomain::Made}, // 04042358 radiogram
+    {2386, noKind, ThingDomain::Made}, // 04042985 radiometer
+    {2832, noKind, ThingDomain::Made}, // 04043733 radio_receiver
+    {1108, noKind, ThingDomain::Made}, // 04044119 radio_station
+    {3357, noKind, ThingDomain::Made}, // 04044498 radiotelephone
+    {3452, noKind, ThingDomain::Made}, // 04045085 radio_transmitter
+    {1800, noKind, ThingDomain::Made}, // 04045397 raft
+    {2645, noKind, ThingDomain::Made}, // 04045941 rag
+    {940, noKind, ThingDomain::Made}, // 04047401 railing
+    {2282, noKind, ThingDomain::Made}, // 04048568 railway
+    {3373, noKind, ThingDomain::Made}, // 04049098 railway_station
+    {1333, noKind, ThingDomain::Made}, // 04049405 raincoat
+    {2109, noKind, ThingDomain::Made}, // 04051549 ramp
+    {1676, noKind, ThingDomain::Made}, // 04051825 rampart
+    {1734, noKind, ThingDomain::Made}, // 04052442 ranch
+    {3543, noKind, ThingDomain::Made}, // 04052757 random-access_memory
+    {1726, noKind, ThingDomain::Made}, // 04053218 range
+    {2054, noKind, ThingDomain::Made}, // 04053677 range_hood
+    {3301, noKind, ThingDomain::Made}, // 04053767 range_pole
+    {2780, noKind, ThingDomain::Made}, // 04054213 rapid_transit
+    {2691, noKind, ThingDomain::Made}, // 04056289 rattle
+    {1722, noKind, ThingDomain::Made}, // 04056932 rayon
+    {1652, noKind, ThingDomain::Made}, // 04057047 razor
+    {1022, noKind, ThingDomain::Made}, // 04057215 razorblade
+    {1657, noKind, ThingDomain::Made}, // 04057846 reactor
+    {2897, noKind, ThingDomain::Made}, // 04058096 reading_room
+    {3069, noKind, ThingDomain::Made}, // 04059701 rear
+    {1210, noKind, ThingDomain::Made}, // 04059947 rearview_mirror
+    {3010, noKind, ThingDomain::Made}, // 04060647 receiver
+    {1397, noKind, ThingDomain::Made}, // 04060904 receptacle
+    {1781, noKind, ThingDomain::Made}, // 04061442 receptacle
+    {1442, noKind, ThingDomain::Made}, // 04061681 reception_desk
+    {2897, noKind, ThingDomain::Made}, // 04061793 reception_room
+    {1685, noKind, ThingDomain::Made}, // 04061969 recess
+    {1696, noKind, ThingDomain::Made}, // 04063373 recorder
+    {2378, noKind, ThingDomain::Made}, // 04063868 recording
+    {2999, noKind, ThingDomain::Made}, // 04065272 recreational_vehicle
+    {1657, noKind, ThingDomain::Made}, // 04065632 rectifier
+    {2677, noKind, ThingDomain::Made}, // 04068441 refinery
+    {2536, noKind, ThingDomain::Made}, // 04068601 reflecting_telescope
+    {1532, noKind, ThingDomain::Made}, // 04069276 reflector
+    {827, noKind, ThingDomain::Made}, // 04070003 reformer
+    {3615, noKind, ThingDomain::Made}, // 04070727 refrigerator
+    {3037, noKind, ThingDomain::Made}, // 04071102 refuge
+    {1400, noKind, ThingDomain::Made}, // 04072193 regulator
+    {3245, noKind, ThingDomain::Made}, // 04072551 rein
+    {818, noKind, ThingDomain::Made}, // 04073547 relic
+    {2862, noKind, ThingDomain::Made}, // 04073948 religious_residence
+    {2373, noKind, ThingDomain::Made}, // 04074482 remedy
+    {1532, noKind, ThingDomain::Made}, // 04074963 remote_control
+    {3051, noKind, ThingDomain::Made}, // 04075916 repair_shop
+    {1520, noKind, ThingDomain::Made}, // 04076433 repertory
+    {1420, noKind, ThingDomain::Made}, // 04076533 replica
+    {1461, noKind, ThingDomain::Made}, // 04076846 representation
+    {1696, noKind, ThingDomain::Made}, // 04077734 rescue_equipment
+    {3334, noKind, ThingDomain::Made}, // 04078574 reservoir
+    {4947, noKind, ThingDomain::Made}, // 04078747 reservoir
+    {1532, noKind, ThingDomain::Made}, // 04078955 reset
+    {2082, noKind, ThingDomain::Made}, // 04079244 residence
+    {1657, noKind, ThingDomain::Made}, // 04079933 resistor
+    {1120, noKind, ThingDomain::Made}, // 04081281 restaurant
+    {1532, noKind, ThingDomain::Made}, // 04081844 restraint
+    {1874, noKind, ThingDomain::Made}, // 04085574 reversible
+    {2665, noKind, ThingDomain::Made}, // 04086273 revolver
+    {1583, noKind, ThingDomain::Made}, // 04086446 revolving_door
+    {2863, noKind, ThingDomain::Made}, // 04086794 rheostat
+    {3288, noKind, ThingDomain::Made}, // 04087126 rib
+    {3076, noKind, ThingDomain::Made}, // 04088696 riddle
+    {2367, noKind, ThingDomain::Made}, // 04088797 ride
+    {977, noKind, ThingDomain::Made}, // 04089152 ridge
+    {1062, noKind, ThingDomain::Made}, // 04089666 riding_boot
+    {1762, noKind, ThingDomain::Made}, // 04090263 rifle
+    {1940, noKind, ThingDomain::Made}, // 04090781 rifle_grenade
+    {1890, noKind, ThingDomain::Made}, // 04091693 rigging
+    {2060, noKind, ThingDomain::Made}, // 04092305 rim
+    {2685, noKind, ThingDomain::Made}, // 04092959 ring
+    {1962, noKind, ThingDomain::Made}, // 04093223 rings
+    {3588, noKind, ThingDomain::Made}, // 04096066 road
+    {981, noKind, ThingDomain::Made}, // 04096733 roadbed
+    {940, noKind, ThingDomain::Made}, // 04096848 roadblock
+    {2598, noKind, ThingDomain::Made}, // 04097527 road_surface
+    {2881, noKind, ThingDomain::Made}, // 04097622 roadway
+    {1874, noKind, ThingDomain::Made}, // 04097866 robe
+    {3522, noKind, ThingDomain::Made}, // 04099429 rocket
+    {1871, noKind, ThingDomain::Made}, // 04099854 rock_garden
+    {2105, noKind, ThingDomain::Made}, // 04100174 rod
+    {2804, noKind, ThingDomain::Made}, // 04100620 roentgenogram
+    {1756, noKind, ThingDomain::Made}, // 04101375 roll
+    {1674, 2872, ThingDomain::Made}, // 04102406 roller_coaster
+    {3213, noKind, ThingDomain::Made}, // 04103094 rolling_mill
+    {2187, noKind, ThingDomain::Made}, // 04103206 rolling_pin
+    {3406, noKind, ThingDomain::Made}, // 04103491 roll_of_tobacco
+    {2774, noKind, ThingDomain::Made}, // 04105068 roof
+    {840, noKind, ThingDomain::Made}, // 04105893 room
+    {2280, noKind, ThingDomain::Made}, // 04108268 rope
+    {2209, noKind, ThingDomain::Made}, // 04108908 rope_ladder
+    {975, noKind, ThingDomain::Made}, // 04109335 rosary
+    {2132, noKind, ThingDomain::Made}, // 04110654 rotary_engine
+    {2370, noKind, ThingDomain::Made}, // 04110955 rotating_mechanism
+    {2889, noKind, ThingDomain::Made}, // 04111190 rotating_shaft
+    {843, noKind, ThingDomain::Made}, // 04111962 rotor
+    {2336, noKind, ThingDomain::Made}, // 04112752 rouge
+    {3604, noKind, ThingDomain::Made}, // 04113194 roulette
+    {797, noKind, ThingDomain::Made}, // 04113641 round
+    {3419, noKind, ThingDomain::Made}, // 04114193 rounder
+    {3318, noKind, ThingDomain::Made}, // 04114554 Round_Table
+    {1532, noKind, ThingDomain::Made}, // 04114844 router
+    {2082, noKind, ThingDomain::Made}, // 04115256 row_house
+    {1550, noKind, ThingDomain::Made}, // 04115456 rowing_boat
+    {2934, noKind, ThingDomain::Made}, // 04115802 royal
+    {921, 1655, ThingDomain::Made}, // 04116098 rubber_band
+    {1697, noKind, ThingDomain::Made}, // 04116512 rubber_eraser
+    {2857, noKind, ThingDomain::Made}, // 04116744 rubbing
+    {1804, 1855, ThingDomain::Made}, // 04118021 rug
+    {1120, noKind, ThingDomain::Made}, // 04118635 ruin
+    {2366, noKind, ThingDomain::Made}, // 04118776 rule
+    {2986, noKind, ThingDomain::Made}, // 04119091 rumble
+    {1532, noKind, ThingDomain::Made}, // 04120093 runner
+    {2052, noKind, ThingDomain::Made}, // 04121342 russet
+    {1744, noKind, ThingDomain::Made}, // 04121511 saber
+    {902, noKind, ThingDomain::Made}, // 04122825 sack
+    {1722, noKind, ThingDomain::Made}, // 04123567 sacking
+    {2986, noKind, ThingDomain::Made}, // 04123740 saddle
+    {902, noKind, ThingDomain::Made}, // 04124098 saddlebag
+    {3257, noKind, ThingDomain::Made}, // 04125021 safe
+    {1484, noKind, ThingDomain::Made}, // 04125116 safe
+    {997, 2865, ThingDomain::Made}, // 04125853 safety_belt
+    {2482, noKind, ThingDomain::Made}, // 04127117 safety_net
+    {2812, noKind, ThingDomain::Made}, // 04127395 safety_rail
+    {3513, 2848, ThingDomain::Made}, // 04127633 safety_valve
+    {2645, noKind, ThingDomain::Made}, // 04127904 sail
+    {2936, noKind, ThingDomain::Made}, // 04128499 sailboat
+    {3529, noKind, ThingDomain::Made}, // 04128837 sailing_vessel
+    {1862, noKind, ThingDomain::Made}, // 04131113 salon
+    {3051, noKind, ThingDomain::Made}, // 04131208 salon
+    {3101, noKind, ThingDomain::Made}, // 04133114 sampan
+    {2073, noKind, ThingDomain::Made}, // 04133497 sanatorium
+    {3048, noKind, ThingDomain::Made}, // 04133789 sandal
+    {902, noKind, ThingDomain::Made}, // 04134008 sandbag
+    {2428, noKind, ThingDomain::Made}, // 04134523 sandbox
+    {2558, noKind, ThingDomain::Made}, // 04135315 sanitary_napkin
+    {1344, noKind, ThingDomain::Made}, // 04136045 sarcophagus
+    {1606, noKind, ThingDomain::Made}, // 04136161 sari
+    {3103, noKind, ThingDomain::Made}, // 04136333 sarong
+    {905, noKind, ThingDomain::Made}, // 04137217 satchel
+    {1696, noKind, ThingDomain::Made}, // 04137444 satellite
+    {3365, noKind, ThingDomain::Made}, // 04137897 satellite_television
+    {1722, noKind, ThingDomain::Made}, // 04138261 satin
+    {1796, noKind, ThingDomain::Made}, // 04139291 saucer
+    {3205, noKind, ThingDomain::Made}, // 04139395 sauna
+    {1987, noKind, ThingDomain::Made}, // 04140064 saw
+    {3006, noKind, ThingDomain::Made}, // 04140976 sawtooth
+    {3091, noKind, ThingDomain::Made}, // 04141076 sax
+    {3029, noKind, ThingDomain::Made}, // 04141327 scabbard
+    {3317, noKind, ThingDomain::Made}, // 04141712 scaffolding
+    {1669, 1502, ThingDomain::Made}, // 04143140 scanner
+    {1653, noKind, ThingDomain::Made}, // 04143712 scarecrow
+    {1874, noKind, ThingDomain::Made}, // 04143897 scarf
+    {3191, noKind, ThingDomain::Made}, // 04145056 scenery
+    {1120, noKind, ThingDomain::Made}, // 04146050 school
+    {902, noKind, ThingDomain::Made}, // 04146343 schoolbag
+    {1139, noKind, ThingDomain::Made}, // 04146614 school_bus
+    {2121, noKind, ThingDomain::Made}, // 04147495 scientific_instrument
+    {1652, 1377, ThingDomain::Made}, // 04148054 scissors
+    {3610, noKind, ThingDomain::Made}, // 04149968 scourge
+    {2643, noKind, ThingDomain::Made}, // 04150668 scrap
+    {2774, noKind, ThingDomain::Made}, // 04151581 screen
+    {1451, noKind, ThingDomain::Made}, // 04151940 screen
+    {1569, noKind, ThingDomain::Made}, // 04152593 screen
+    {3294, noKind, ThingDomain::Made}, // 04152829 screen
+    {1722, noKind, ThingDomain::Made}, // 04153330 screening
+    {1738, noKind, ThingDomain::Made}, // 04153751 screw
+    {2109, noKind, ThingDomain::Made}, // 04154340 screw
+    {1987, noKind, ThingDomain::Made}, // 04154565 screwdriver
+    {2679, 5756, ThingDomain::Made}, // 04157320 sculpture
+    {1755, noKind, ThingDomain::Made}, // 04157703 scum
+    {1041, noKind, ThingDomain::Made}, // 04158807 sea_boat
+    {1533, noKind, ThingDomain::Made}, // 04159058 seal
+    {1738, noKind, ThingDomain::Made}, // 04160036 sealing_wax
+    {2158, noKind, ThingDomain::Made}, // 04160372 seam
+    {2268, noKind, ThingDomain::Made}, // 04160847 searchlight
+    {2562, noKind, ThingDomain::Made}, // 04161233 seascape
+    {3288, noKind, ThingDomain::Made}, // 04161358 seat
+    {1857, noKind, ThingDomain::Made}, // 04161981 seat
+    {2930, noKind, ThingDomain::Made}, // 04162706 seat_belt
+    {5752, noKind, ThingDomain::Made}, // 04162998 seating
+    {2227, noKind, ThingDomain::Made}, // 04163364 seaway
+    {1345, noKind, ThingDomain::Made}, // 04164002 secondary_coil
+    {1973, noKind, ThingDomain::Made}, // 04164757 second_hand
+    {2584, noKind, ThingDomain::Made}, // 04164989 section
+    {3317, noKind, ThingDomain::Made}, // 04166111 security_system
+    {2293, noKind, ThingDomain::Made}, // 04166436 sedan
+    {2373, 1623, ThingDomain::Made}, // 04166553 sedative
+    {2996, noKind, ThingDomain::Made}, // 04166841 sedative-hypnotic
+    {980, noKind, ThingDomain::Made}, // 04167122 seedbed
+    {3607, noKind, ThingDomain::Made}, // 04170037 self-propelled_vehicle
+    {827, noKind, ThingDomain::Made}, // 04171208 semaphore
+    {1386, noKind, ThingDomain::Made}, // 04171831 semiconductor_device
+    {3444, noKind, ThingDomain::Made}, // 04172342 semitrailer
+    {3038, noKind, ThingDomain::Made}, // 04172776 sentry_box
+    {1722, noKind, ThingDomain::Made}, // 04174026 serge
+    {2129, noKind, ThingDomain::Made}, // 04174234 serial_port
+    {2496, noKind, ThingDomain::Made}, // 04174705 serration
+    {1379, noKind, ThingDomain::Made}, // 04175147 server
+    {3325, noKind, ThingDomain::Made}, // 04175380 service
+    {3201, noKind, ThingDomain::Made}, // 04175859 service_station
+    {1670, noKind, ThingDomain::Made}, // 04176528 set
+    {2962, noKind, ThingDomain::Made}, // 04177202 set_piece
+    {3481, noKind, ThingDomain::Made}, // 04177654 set_square
+    {1000, noKind, ThingDomain::Made}, // 04177820 settle
+    {1597, noKind, ThingDomain::Made}, // 04179126 sewer
+    {2478, noKind, ThingDomain::Made}, // 04179385 sewing
+    {3648, noKind, ThingDomain::Made}, // 04179712 sewing_basket
+    {2050, 3376, ThingDomain::Made}, // 04179913 sewing_machine
+    {2477, noKind, ThingDomain::Made}, // 04180063 sewing_needle
+    {2365, noKind, ThingDomain::Made}, // 04180888 sextant
+    {2865, noKind, ThingDomain::Made}, // 04181228 shackle
+    {2774, noKind, ThingDomain::Made}, // 04181718 shade
+    {2889, noKind, ThingDomain::Made}, // 04182322 shaft
+    {1313, noKind, ThingDomain::Made}, // 04183516 shampoo
+    {2320, noKind, ThingDomain::Made}, // 04184435 shaper
+    {2643, noKind, ThingDomain::Made}, // 04184701 shard
+    {3018, noKind, ThingDomain::Made}, // 04184957 sharp
+    {2105, noKind, ThingDomain::Made}, // 04185071 sharpener
+    {1652, noKind, ThingDomain::Made}, // 04186709 shear
+    {2774, noKind, ThingDomain::Made}, // 04187061 sheath
+    {2543, noKind, ThingDomain::Made}, // 04187547 shed
+    {984, noKind, ThingDomain::Made}, // 04188179 sheet
     {18, noKind, ThingDomain::Made}, // 04188643 sheet
-    {2968, noKind, ThingDomain::Made}, // 04189482 sheet_metal
-    {3212, noKind, ThingDomain::Made}, // 04190052 shelf
-    {782, noKind, ThingDomain::Made}, // 04190464 shell
-    {2045, noKind, ThingDomain::Made}, // 04190747 shell
-    {3184, noKind, ThingDomain::Made}, // 04191595 shelter
-    {2717, noKind, ThingDomain::Made}, // 04191943 shelter
-    {2044, noKind, ThingDomain::Made}, // 04192238 shelter
-    {2717, noKind, ThingDomain::Made}, // 04192858 shield
-    {3448, noKind, ThingDomain::Made}, // 04194289 ship
-    {1153, noKind, ThingDomain::Made}, // 04196337 ship_canal
-    {1379, noKind, ThingDomain::Made}, // 04196502 shipping
-    {2977, noKind, ThingDomain::Made}, // 04197110 shipwreck
-    {3567, noKind, ThingDomain::Made}, // 04197235 shipyard
-    {1837, noKind, ThingDomain::Made}, // 04197391 shirt
-    {1464, noKind, ThingDomain::Made}, // 04198797 shock_absorber
-    {1785, noKind, ThingDomain::Made}, // 04199027 shoe
-    {2165, noKind, ThingDomain::Made}, // 04200637 shoelace
-    {1736, noKind, ThingDomain::Made}, // 04201845 shooting_gallery
-    {2334, noKind, ThingDomain::Made}, // 04202417 shop
-    {1810, noKind, ThingDomain::Made}, // 04203705 shopfront
-    {1332, noKind, ThingDomain::Made}, // 04203889 shopping
-    {1363, noKind, ThingDomain::Made}, // 04204755 short_circuit
-    {2822, noKind, ThingDomain::Made}, // 04204953 shortcut
-    {3394, noKind, ThingDomain::Made}, // 04205318 short_pants
-    {3046, noKind, ThingDomain::Made}, // 04205505 short_sleeve
-    {2708, noKind, ThingDomain::Made}, // 04205759 shot
-    {1725, noKind, ThingDomain::Made}, // 04206356 shotgun
-    {1948, noKind, ThingDomain::Made}, // 04208210 shovel
-    {2642, noKind, ThingDomain::Made}, // 04208936 shower
-    {2448, noKind, ThingDomain::Made}, // 04209383 showerhead
-    {2517, noKind, ThingDomain::Made}, // 04209811 showroom
-    {2971, noKind, ThingDomain::Made}, // 04210012 shrapnel
-    {2617, noKind, ThingDomain::Made}, // 04210390 shrine
-    {1004, noKind, ThingDomain::Made}, // 04211356 shutter
-    {959, noKind, ThingDomain::Made}, // 04213264 sickbed
-    {1617, noKind, ThingDomain::Made}, // 04213353 sickle
-    {3218, noKind, ThingDomain::Made}, // 04213626 side
-    {1679, noKind, ThingDomain::Made}, // 04214535 side_door
-    {2240, noKind, ThingDomain::Made}, // 04214871 sideline
-    {3173, noKind, ThingDomain::Made}, // 04215287 side_street
-    {3468, noKind, ThingDomain::Made}, // 04215402 sidewalk
-    {3470, noKind, ThingDomain::Made}, // 04215588 sidewall
-    {3170, noKind, ThingDomain::Made}, // 04216634 sieve
-    {1498, noKind, ThingDomain::Made}, // 04217718 signaling_device
-    {3184, noKind, ThingDomain::Made}, // 04217882 signboard
-    {3459, noKind, ThingDomain::Made}, // 04218383 sildenafil
-    {1687, noKind, ThingDomain::Made}, // 04219067 silesia
-    {1569, noKind, ThingDomain::Made}, // 04219277 silhouette
-    {1687, noKind, ThingDomain::Made}, // 04219424 silk
-    {2697, noKind, ThingDomain::Made}, // 04219718 silkscreen
-    {3183, noKind, ThingDomain::Made}, // 04220036 sill
-    {3393, noKind, ThingDomain::Made}, // 04220523 silver_medal
-    {3248, noKind, ThingDomain::Made}, // 04221424 silverware
-    {2559, noKind, ThingDomain::Made}, // 04221673 simple_pendulum
-    {2271, noKind, ThingDomain::Made}, // 04221823 simulator
-    {959, noKind, ThingDomain::Made}, // 04222210 single_bed
-    {958, noKind, ThingDomain::Made}, // 04222847 single-reed_instrument
-    {3416, noKind, ThingDomain::Made}, // 04223299 singlet
-    {2642, noKind, ThingDomain::Made}, // 04223580 sink
-    {3403, noKind, ThingDomain::Made}, // 04224155 siphon
-    {3114, 1548, ThingDomain::Made}, // 04225417 six-spot
-    {3111, noKind, ThingDomain::Made}, // 04225729 skate
-    {1017, 3523, ThingDomain::Made}, // 04225987 skateboard
-    {1569, noKind, ThingDomain::Made}, // 04227144 sketch
-    {2600, noKind, ThingDomain::Made}, // 04227900 skewer
-    {2862, noKind, ThingDomain::Made}, // 04228054 ski
-    {3058, noKind, ThingDomain::Made}, // 04229480 skiff
-    {1837, noKind, ThingDomain::Made}, // 04230808 skirt
-    {1294, noKind, ThingDomain::Made}, // 04231272 skirt
-    {1096, noKind, ThingDomain::Made}, // 04233124 skyscraper
-    {1007, noKind, ThingDomain::Made}, // 04233405 slab
-    {3181, noKind, ThingDomain::Made}, // 04234455 slat
-    {3246, noKind, ThingDomain::Made}, // 04234670 slate
-    {3441, noKind, ThingDomain::Made}, // 04235291 sled
-    {886, noKind, ThingDomain::Made}, // 04235860 sleeping_bag
-    {2538, noKind, ThingDomain::Made}, // 04236001 sleeping_car
-    {3079, 2595, ThingDomain::Made}, // 04236182 sleeping_pill
-    {1294, noKind, ThingDomain::Made}, // 04236377 sleeve
-    {1777, noKind, ThingDomain::Made}, // 04237773 slide
-    {2635, noKind, ThingDomain::Made}, // 04238128 slide
-    {1703, noKind, ThingDomain::Made}, // 04238321 slide_fastener
-    {788, noKind, ThingDomain::Made}, // 04238763 slide_rule
-    {2635, noKind, ThingDomain::Made}, // 04240097 slingshot
-    {4099, noKind, ThingDomain::Made}, // 04240327 slip
-    {1785, noKind, ThingDomain::Made}, // 04241394 slipper
-    {2473, noKind, ThingDomain::Made}, // 04241940 slit
-    {3054, noKind, ThingDomain::Made}, // 04243370 slot
-    {2271, noKind, ThingDomain::Made}, // 04243941 slot_machine
-    {2789, noKind, ThingDomain::Made}, // 04244615 sluicegate
-    {1019, noKind, ThingDomain::Made}, // 04244997 small_boat
-    {1028, noKind, ThingDomain::Made}, // 04246459 smoke_bomb
-    {2908, noKind, ThingDomain::Made}, // 04247011 smoke_screen
-    {1725, noKind, ThingDomain::Made}, // 04247544 smoothbore
-    {912, noKind, ThingDomain::Made}, // 04247736 snack_bar
-    {1703, noKind, ThingDomain::Made}, // 04248209 snap
-    {2579, noKind, ThingDomain::Made}, // 04248607 snapshot
-    {3376, noKind, ThingDomain::Made}, // 04248851 snare
-    {1591, noKind, ThingDomain::Made}, // 04249415 snare_drum
-    {1017, noKind, ThingDomain::Made}, // 04251791 snowboard
-    {1717, noKind, ThingDomain::Made}, // 04251983 snowman
-    {3328, noKind, ThingDomain::Made}, // 04252939 snuff
-    {1283, noKind, ThingDomain::Made}, // 04253437 soap
-    {2031, noKind, ThingDomain::Made}, // 04254777 sock
-    {2776, noKind, ThingDomain::Made}, // 04255034 socket
-    {2924, noKind, ThingDomain::Made}, // 04256520 sofa
-    {897, noKind, ThingDomain::Made}, // 04256891 softball
-    {1205, noKind, ThingDomain::Made}, // 04257986 solar_cell
-    {4569, noKind, ThingDomain::Made}, // 04258982 sole
-    {1313, 2276, ThingDomain::Made}, // 04259202 solenoid
-    {2316, 2422, ThingDomain::Made}, // 04259771 sonar
-    {1588, 6152, ThingDomain::Made}, // 04260934 soporific
-    {2781, noKind, ThingDomain::Made}, // 04262678 sound_recording
-    {3080, noKind, ThingDomain::Made}, // 04262969 soundtrack
-    {1055, noKind, ThingDomain::Made}, // 04263257 soup_bowl
-    {3110, noKind, ThingDomain::Made}, // 04263502 soupspoon
-    {1691, noKind, ThingDomain::Made}, // 04263614 source
-    {1498, noKind, ThingDomain::Made}, // 04263760 source_of_illumination
-    {1422, 2888, ThingDomain::Made}, // 04264914 spacecraft
-    {3086, noKind, ThingDomain::Made}, // 04266014 space_shuttle
-    {2888, noKind, ThingDomain::Made}, // 04266162 space_station
-    {1947, noKind, ThingDomain::Made}, // 04266486 spade
-    {1687, noKind, ThingDomain::Made}, // 04267165 spandex
-    {2651, noKind, ThingDomain::Made}, // 04267577 spar
-    {1343, noKind, ThingDomain::Made}, // 04267870 spare_part
-    {3409, noKind, ThingDomain::Made}, // 04270147 spatula
-    {3506, noKind, ThingDomain::Made}, // 04270891 spear
-    {2064, noKind, ThingDomain::Made}, // 04271148 spear
-    {2987, noKind, ThingDomain::Made}, // 04271531 specialty_store
-    {2324, noKind, ThingDomain::Made}, // 04271640 specific
-    {2483, noKind, ThingDomain::Made}, // 04272054 spectacles
-    {2728, noKind, ThingDomain::Made}, // 04272389 spectator_pump
-    {2483, noKind, ThingDomain::Made}, // 04273064 spectroscope
-    {2395, noKind, ThingDomain::Made}, // 04273569 speedboat
+    {3032, noKind, ThingDomain::Made}, // 04189482 sheet_metal
+    {3288, noKind, ThingDomain::Made}, // 04190052 shelf
+    {797, noKind, ThingDomain::Made}, // 04190464 shell
+    {2086, noKind, ThingDomain::Made}, // 04190747 shell
+    {3260, noKind, ThingDomain::Made}, // 04191595 shelter
+    {2774, noKind, ThingDomain::Made}, // 04191943 shelter
+    {2085, noKind, ThingDomain::Made}, // 04192238 shelter
+    {2774, noKind, ThingDomain::Made}, // 04192858 shield
+    {3529, noKind, ThingDomain::Made}, // 04194289 ship
+    {1180, noKind, ThingDomain::Made}, // 04196337 ship_canal
+    {1411, noKind, ThingDomain::Made}, // 04196502 shipping
+    {3041, noKind, ThingDomain::Made}, // 04197110 shipwreck
+    {3654, noKind, ThingDomain::Made}, // 04197235 shipyard
+    {1874, noKind, ThingDomain::Made}, // 04197391 shirt
+    {1498, noKind, ThingDomain::Made}, // 04198797 shock_absorber
+    {1822, noKind, ThingDomain::Made}, // 04199027 shoe
+    {2206, noKind, ThingDomain::Made}, // 04200637 shoelace
+    {1773, noKind, ThingDomain::Made}, // 04201845 shooting_gallery
+    {2383, noKind, ThingDomain::Made}, // 04202417 shop
+    {1847, noKind, ThingDomain::Made}, // 04203705 shopfront
+    {1364, noKind, ThingDomain::Made}, // 04203889 shopping
+    {1395, noKind, ThingDomain::Made}, // 04204755 short_circuit
+    {2881, noKind, ThingDomain::Made}, // 04204953 shortcut
+    {3473, noKind, ThingDomain::Made}, // 04205318 short_pants
+    {3113, noKind, ThingDomain::Made}, // 04205505 short_sleeve
+    {2765, noKind, ThingDomain::Made}, // 04205759 shot
+    {1762, noKind, ThingDomain::Made}, // 04206356 shotgun
+    {1987, noKind, ThingDomain::Made}, // 04208210 shovel
+    {2698, noKind, ThingDomain::Made}, // 04208936 shower
+    {2499, noKind, ThingDomain::Made}, // 04209383 showerhead
+    {2570, noKind, ThingDomain::Made}, // 04209811 showroom
+    {3035, noKind, ThingDomain::Made}, // 04210012 shrapnel
+    {2673, noKind, ThingDomain::Made}, // 04210390 shrine
+    {1026, noKind, ThingDomain::Made}, // 04211356 shutter
+    {979, noKind, ThingDomain::Made}, // 04213264 sickbed
+    {1652, noKind, ThingDomain::Made}, // 04213353 sickle
+    {3294, noKind, ThingDomain::Made}, // 04213626 side
+    {1714, noKind, ThingDomain::Made}, // 04214535 side_door
+    {2283, noKind, ThingDomain::Made}, // 04214871 sideline
+    {2881, noKind, ThingDomain::Made}, // 04215056 side_road
+    {3247, noKind, ThingDomain::Made}, // 04215287 side_street
+    {3550, noKind, ThingDomain::Made}, // 04215402 sidewalk
+    {3552, noKind, ThingDomain::Made}, // 04215588 sidewall
+    {3243, noKind, ThingDomain::Made}, // 04216634 sieve
+    {1532, noKind, ThingDomain::Made}, // 04217718 signaling_device
+    {3260, noKind, ThingDomain::Made}, // 04217882 signboard
+    {3540, noKind, ThingDomain::Made}, // 04218383 sildenafil
+    {1722, noKind, ThingDomain::Made}, // 04219067 silesia
+    {1603, noKind, ThingDomain::Made}, // 04219277 silhouette
+    {1722, noKind, ThingDomain::Made}, // 04219424 silk
+    {2754, noKind, ThingDomain::Made}, // 04219718 silkscreen
+    {3259, noKind, ThingDomain::Made}, // 04220036 sill
+    {3472, noKind, ThingDomain::Made}, // 04220523 silver_medal
+    {3325, noKind, ThingDomain::Made}, // 04220945 silver_plate
+    {3325, noKind, ThingDomain::Made}, // 04221424 silverware
+    {2613, noKind, ThingDomain::Made}, // 04221673 simple_pendulum
+    {2316, noKind, ThingDomain::Made}, // 04221823 simulator
+    {979, noKind, ThingDomain::Made}, // 04222210 single_bed
+    {978, noKind, ThingDomain::Made}, // 04222847 single-reed_instrument
+    {3497, noKind, ThingDomain::Made}, // 04223299 singlet
+    {2698, noKind, ThingDomain::Made}, // 04223580 sink
+    {3482, noKind, ThingDomain::Made}, // 04224155 siphon
+    {3181, 1582, ThingDomain::Made}, // 04225417 six-spot
+    {3178, noKind, ThingDomain::Made}, // 04225729 skate
+    {1039, 3607, ThingDomain::Made}, // 04225987 skateboard
+    {1603, noKind, ThingDomain::Made}, // 04227144 sketch
+    {2655, noKind, ThingDomain::Made}, // 04227900 skewer
+    {2921, noKind, ThingDomain::Made}, // 04228054 ski
+    {3125, noKind, ThingDomain::Made}, // 04229480 skiff
+    {3294, noKind, ThingDomain::Made}, // 04230093 skin
+    {1874, noKind, ThingDomain::Made}, // 04230808 skirt
+    {1325, noKind, ThingDomain::Made}, // 04231272 skirt
+    {1120, noKind, ThingDomain::Made}, // 04233124 skyscraper
+    {1029, noKind, ThingDomain::Made}, // 04233405 slab
+    {3256, noKind, ThingDomain::Made}, // 04234455 slat
+    {3323, noKind, ThingDomain::Made}, // 04234670 slate
+    {3522, noKind, ThingDomain::Made}, // 04235291 sled
+    {902, noKind, ThingDomain::Made}, // 04235860 sleeping_bag
+    {2591, noKind, ThingDomain::Made}, // 04236001 sleeping_car
+    {3146, 2649, ThingDomain::Made}, // 04236182 sleeping_pill
+    {1325, noKind, ThingDomain::Made}, // 04236377 sleeve
+    {1814, noKind, ThingDomain::Made}, // 04237773 slide
+    {2691, noKind, ThingDomain::Made}, // 04238128 slide
+    {1738, noKind, ThingDomain::Made}, // 04238321 slide_fastener
+    {803, noKind, ThingDomain::Made}, // 04238763 slide_rule
+    {2691, noKind, ThingDomain::Made}, // 04240097 slingshot
+    {4199, noKind, ThingDomain::Made}, // 04240327 slip
+    {1822, noKind, ThingDomain::Made}, // 04241394 slipper
+    {2525, noKind, ThingDomain::Made}, // 04241940 slit
+    {3121, noKind, ThingDomain::Made}, // 04243370 slot
+    {2316, noKind, ThingDomain::Made}, // 04243941 slot_machine
+    {2848, noKind, ThingDomain::Made}, // 04244615 sluicegate
+    {1041, noKind, ThingDomain::Made}, // 04244997 small_boat
+    {1050, noKind, ThingDomain::Made}, // 04246459 smoke_bomb
+    {2970, noKind, ThingDomain::Made}, // 04247011 smoke_screen
+    {1762, noKind, ThingDomain::Made}, // 04247544 smoothbore
+    {929, noKind, ThingDomain::Made}, // 04247736 snack_bar
+    {1738, noKind, ThingDomain::Made}, // 04248209 snap
+    {2633, noKind, ThingDomain::Made}, // 04248607 snapshot
+    {3455, noKind, ThingDomain::Made}, // 04248851 snare
+    {1625, noKind, ThingDomain::Made}, // 04249415 snare_drum
+    {1039, noKind, ThingDomain::Made}, // 04251791 snowboard
+    {1752, noKind, ThingDomain::Made}, // 04251983 snowman
+    {3406, noKind, ThingDomain::Made}, // 04252939 snuff
+    {1313, noKind, ThingDomain::Made}, // 04253437 soap
+    {2072, noKind, ThingDomain::Made}, // 04254777 sock
+    {2834, noKind, ThingDomain::Made}, // 04255034 socket
+    {2987, noKind, ThingDomain::Made}, // 04256520 sofa
+    {913, noKind, ThingDomain::Made}, // 04256891 softball
+    {1233, noKind, ThingDomain::Made}, // 04257986 solar_cell
+    {4700, noKind, ThingDomain::Made}, // 04258982 sole
+    {1345, 2323, ThingDomain::Made}, // 04259202 solenoid
+    {2365, 2471, ThingDomain::Made}, // 04259771 sonar
+    {1622, 6317, ThingDomain::Made}, // 04260934 soporific
+    {2839, noKind, ThingDomain::Made}, // 04262678 sound_recording
+    {3147, noKind, ThingDomain::Made}, // 04262969 soundtrack
+    {1078, noKind, ThingDomain::Made}, // 04263257 soup_bowl
+    {3177, noKind, ThingDomain::Made}, // 04263502 soupspoon
+    {1726, noKind, ThingDomain::Made}, // 04263614 source
+    {1532, noKind, ThingDomain::Made}, // 04263760 source_of_illumination
+    {1455, 2949, ThingDomain::Made}, // 04264914 spacecraft
+    {3153, noKind, ThingDomain::Made}, // 04266014 space_shuttle
+    {2949, noKind, ThingDomain::Made}, // 04266162 space_station
+    {1986, noKind, ThingDomain::Made}, // 04266486 spade
+    {1722, noKind, ThingDomain::Made}, // 04267165 spandex
+    {2708, noKind, ThingDomain::Made}, // 04267577 spar
+    {1375, noKind, ThingDomain::Made}, // 04267870 spare_part
+    {3488, noKind, ThingDomain::Made}, // 04270147 spatula
+    {3590, noKind, ThingDomain::Made}, // 04270891 spear
+    {2105, noKind, ThingDomain::Made}, // 04271148 spear
+    {3051, noKind, ThingDomain::Made}, // 04271531 specialty_store
+    {2373, noKind, ThingDomain::Made}, // 04271640 specific
+    {2535, noKind, ThingDomain::Made}, // 04272054 spectacles
+    {2785, noKind, ThingDomain::Made}, // 04272389 spectator_pump
+    {2535, noKind, ThingDomain::Made}, // 04273064 spectroscope
+    {2444, noKind, ThingDomain::Made}, // 04273569 speedboat
     {18, noKind, ThingDomain::Made}, // 04274530 sphere
-    {2695, noKind, ThingDomain::Made}, // 04274985 sphygmomanometer
-    {5010, noKind, ThingDomain::Made}, // 04275363 spider_web
-    {3298, noKind, ThingDomain::Made}, // 04279172 spinning_machine
-    {3105, noKind, ThingDomain::Made}, // 04279462 spinning_wheel
-    {2173, noKind, ThingDomain::Made}, // 04280373 spirit_lamp
-    {2775, noKind, ThingDomain::Made}, // 04281260 spittoon
-    {3212, noKind, ThingDomain::Made}, // 04283378 spoke
-    {1457, 1365, ThingDomain::Made}, // 04284002 spoon
-    {1661, noKind, ThingDomain::Made}, // 04285146 sports_equipment
-    {860, noKind, ThingDomain::Made}, // 04285803 sportswear
-    {2616, noKind, ThingDomain::Made}, // 04286128 spot
-    {2634, noKind, ThingDomain::Made}, // 04286307 spot
-    {2173, noKind, ThingDomain::Made}, // 04286575 spotlight
-    {2473, noKind, ThingDomain::Made}, // 04287153 spout
-    {1620, noKind, ThingDomain::Made}, // 04288272 spring
-    {1017, noKind, ThingDomain::Made}, // 04288673 springboard
-    {1948, noKind, ThingDomain::Made}, // 04291242 square
-    {1700, noKind, ThingDomain::Made}, // 04294879 stable
-    {1853, noKind, ThingDomain::Made}, // 04295081 stable_gear
-    {3184, noKind, ThingDomain::Made}, // 04295881 stadium
-    {3153, noKind, ThingDomain::Made}, // 04296261 staff
-    {2798, noKind, ThingDomain::Made}, // 04297476 stage_set
-    {3126, noKind, ThingDomain::Made}, // 04298171 stairs
-    {3504, noKind, ThingDomain::Made}, // 04298308 stairway
-    {1042, noKind, ThingDomain::Made}, // 04299215 stall
-    {1339, noKind, ThingDomain::Made}, // 04299370 stall
-    {3307, noKind, ThingDomain::Made}, // 04301919 standby
-    {3421, noKind, ThingDomain::Made}, // 04302740 Stanford_University
-    {2271, noKind, ThingDomain::Made}, // 04303497 stapler
-    {3005, noKind, ThingDomain::Made}, // 04303672 starboard
-    {3086, noKind, ThingDomain::Made}, // 04304215 starship
-    {1691, noKind, ThingDomain::Made}, // 04306080 station
-    {2318, noKind, ThingDomain::Made}, // 04306592 stator
-    {2916, noKind, ThingDomain::Made}, // 04306847 statue
-    {3040, noKind, ThingDomain::Made}, // 04307269 stave
-    {2838, noKind, ThingDomain::Made}, // 04308583 steam_bath
-    {1019, noKind, ThingDomain::Made}, // 04308807 steamboat
-    {1680, noKind, ThingDomain::Made}, // 04309049 steam_engine
-    {2977, noKind, ThingDomain::Made}, // 04309348 steamer
-    {1382, noKind, ThingDomain::Made}, // 04309548 steamer
-    {3441, noKind, ThingDomain::Made}, // 04310157 steamroller
-    {3408, noKind, ThingDomain::Made}, // 04310604 steam_turbine
-    {3527, noKind, ThingDomain::Made}, // 04310721 steam_whistle
-    {1693, noKind, ThingDomain::Made}, // 04311595 steel_mill
-    {2626, noKind, ThingDomain::Made}, // 04311799 steel_plate
-    {3355, noKind, ThingDomain::Made}, // 04312432 steeple
-    {1951, noKind, ThingDomain::Made}, // 04313503 steering_wheel
-    {3162, 803, ThingDomain::Made}, // 04313628 stele
-    {3212, noKind, ThingDomain::Made}, // 04314914 step
-    {2323, noKind, ThingDomain::Made}, // 04317175 stethoscope
-    {2064, noKind, ThingDomain::Made}, // 04317420 stick
-    {2215, noKind, ThingDomain::Made}, // 04317976 stick
-    {812, noKind, ThingDomain::Made}, // 04318982 still
-    {2579, noKind, ThingDomain::Made}, // 04319248 still
-    {2509, noKind, ThingDomain::Made}, // 04319432 still_life
-    {1588, noKind, ThingDomain::Made}, // 04320126 stimulant
-    {3212, noKind, ThingDomain::Made}, // 04320973 stirrup
-    {2951, noKind, ThingDomain::Made}, // 04321238 stitch
-    {1667, noKind, ThingDomain::Made}, // 04323026 stock_exchange
-    {5924, noKind, ThingDomain::Made}, // 04326084 stone
-    {2924, noKind, ThingDomain::Made}, // 04326896 stool
-    {3323, noKind, ThingDomain::Made}, // 04328186 stopwatch
-    {825, noKind, ThingDomain::Made}, // 04328946 storage_space
-    {1486, noKind, ThingDomain::Made}, // 04329190 storehouse
-    {2838, noKind, ThingDomain::Made}, // 04329477 storeroom
-    {2144, noKind, ThingDomain::Made}, // 04330340 stove
-    {2930, noKind, ThingDomain::Made}, // 04331126 straightaway
-    {1722, noKind, ThingDomain::Made}, // 04332243 strainer
-    {2209, noKind, ThingDomain::Made}, // 04333129 strap
-    {3403, noKind, ThingDomain::Made}, // 04334232 straw
-    {3308, noKind, ThingDomain::Made}, // 04334599 street
-    {2936, noKind, ThingDomain::Made}, // 04335435 streetcar
-    {2173, noKind, ThingDomain::Made}, // 04335886 streetlight
-    {1498, noKind, ThingDomain::Made}, // 04336034 strengthener
-    {2318, noKind, ThingDomain::Made}, // 04337740 striker
-    {4546, noKind, ThingDomain::Made}, // 04338359 string
-    {2412, noKind, ThingDomain::Made}, // 04338517 stringed_instrument
+    {2752, noKind, ThingDomain::Made}, // 04274985 sphygmomanometer
+    {5149, noKind, ThingDomain::Made}, // 04275363 spider_web
+    {3376, noKind, ThingDomain::Made}, // 04279172 spinning_machine
+    {3172, noKind, ThingDomain::Made}, // 04279462 spinning_wheel
+    {2214, noKind, ThingDomain::Made}, // 04280373 spirit_lamp
+    {2833, noKind, ThingDomain::Made}, // 04281260 spittoon
+    {3288, noKind, ThingDomain::Made}, // 04283378 spoke
+    {1491, 1397, ThingDomain::Made}, // 04284002 spoon
+    {1696, noKind, ThingDomain::Made}, // 04285146 sports_equipment
+    {876, noKind, ThingDomain::Made}, // 04285803 sportswear
+    {2672, noKind, ThingDomain::Made}, // 04286128 spot
+    {2690, noKind, ThingDomain::Made}, // 04286307 spot
+    {2214, noKind, ThingDomain::Made}, // 04286575 spotlight
+    {2525, noKind, ThingDomain::Made}, // 04287153 spout
+    {1655, noKind, ThingDomain::Made}, // 04288272 spring
+    {1039, noKind, ThingDomain::Made}, // 04288673 springboard
+    {1987, noKind, ThingDomain::Made}, // 04291242 square
+    {1735, noKind, ThingDomain::Made}, // 04294879 stable
+    {1890, noKind, ThingDomain::Made}, // 04295081 stable_gear
+    {3260, noKind, ThingDomain::Made}, // 04295881 stadium
+    {3221, noKind, ThingDomain::Made}, // 04296261 staff
+    {2857, noKind, ThingDomain::Made}, // 04297476 stage_set
+    {3193, noKind, ThingDomain::Made}, // 04298171 stairs
+    {3588, noKind, ThingDomain::Made}, // 04298308 stairway
+    {1065, noKind, ThingDomain::Made}, // 04299215 stall
+    {1371, noKind, ThingDomain::Made}, // 04299370 stall
+    {3385, noKind, ThingDomain::Made}, // 04301919 standby
+    {3502, noKind, ThingDomain::Made}, // 04302740 Stanford_University
+    {2316, noKind, ThingDomain::Made}, // 04303497 stapler
+    {3069, noKind, ThingDomain::Made}, // 04303672 starboard
+    {3153, noKind, ThingDomain::Made}, // 04304215 starship
+    {1726, noKind, ThingDomain::Made}, // 04306080 station
+    {2367, noKind, ThingDomain::Made}, // 04306592 stator
+    {2978, noKind, ThingDomain::Made}, // 04306847 statue
+    {3107, noKind, ThingDomain::Made}, // 04307269 stave
+    {2897, noKind, ThingDomain::Made}, // 04308583 steam_bath
+    {1041, noKind, ThingDomain::Made}, // 04308807 steamboat
+    {1715, noKind, ThingDomain::Made}, // 04309049 steam_engine
+    {3041, noKind, ThingDomain::Made}, // 04309348 steamer
+    {1414, noKind, ThingDomain::Made}, // 04309548 steamer
+    {3522, noKind, ThingDomain::Made}, // 04310157 steamroller
+    {3487, noKind, ThingDomain::Made}, // 04310604 steam_turbine
+    {3612, noKind, ThingDomain::Made}, // 04310721 steam_whistle
+    {1728, noKind, ThingDomain::Made}, // 04311595 steel_mill
+    {2682, noKind, ThingDomain::Made}, // 04311799 steel_plate
+    {3434, noKind, ThingDomain::Made}, // 04312432 steeple
+    {1990, noKind, ThingDomain::Made}, // 04313503 steering_wheel
+    {3233, 818, ThingDomain::Made}, // 04313628 stele
+    {3288, noKind, ThingDomain::Made}, // 04314914 step
+    {2830, noKind, ThingDomain::Made}, // 04316646 stern
+    {2372, noKind, ThingDomain::Made}, // 04317175 stethoscope
+    {2105, noKind, ThingDomain::Made}, // 04317420 stick
+    {2257, noKind, ThingDomain::Made}, // 04317976 stick
+    {827, noKind, ThingDomain::Made}, // 04318982 still
+    {2633, noKind, ThingDomain::Made}, // 04319248 still
+    {2562, noKind, ThingDomain::Made}, // 04319432 still_life
+    {1622, noKind, ThingDomain::Made}, // 04320126 stimulant
+    {3288, noKind, ThingDomain::Made}, // 04320973 stirrup
+    {3015, noKind, ThingDomain::Made}, // 04321238 stitch
+    {2384, noKind, ThingDomain::Made}, // 04321534 stock
+    {1983, noKind, ThingDomain::Made}, // 04321804 stock
+    {1983, 3288, ThingDomain::Made}, // 04322026 stock
+    {1702, noKind, ThingDomain::Made}, // 04323026 stock_exchange
+    {6086, noKind, ThingDomain::Made}, // 04326084 stone
+    {2987, noKind, ThingDomain::Made}, // 04326896 stool
+    {3401, noKind, ThingDomain::Made}, // 04328186 stopwatch
+    {3545, noKind, ThingDomain::Made}, // 04328329 storage_battery
+    {1233, noKind, ThingDomain::Made}, // 04328580 storage_cell
+    {840, noKind, ThingDomain::Made}, // 04328946 storage_space
+    {1520, noKind, ThingDomain::Made}, // 04329190 storehouse
+    {2897, noKind, ThingDomain::Made}, // 04329477 storeroom
+    {2185, noKind, ThingDomain::Made}, // 04330340 stove
+    {2993, noKind, ThingDomain::Made}, // 04331126 straightaway
+    {1757, noKind, ThingDomain::Made}, // 04332243 strainer
+    {2280, noKind, ThingDomain::Made}, // 04332783 strand
+    {2251, noKind, ThingDomain::Made}, // 04333129 strap
+    {3482, noKind, ThingDomain::Made}, // 04334232 straw
+    {3386, noKind, ThingDomain::Made}, // 04334599 street
+    {2999, noKind, ThingDomain::Made}, // 04335435 streetcar
+    {2214, noKind, ThingDomain::Made}, // 04335886 streetlight
+    {1532, noKind, ThingDomain::Made}, // 04336034 strengthener
+    {2367, noKind, ThingDomain::Made}, // 04337740 striker
+    {1421, noKind, ThingDomain::Made}, // 04337974 string
+    {4677, noKind, ThingDomain::Made}, // 04338359 string
+    {2461, noKind, ThingDomain::Made}, // 04338517 stringed_instrument
     {18, noKind, ThingDomain::Made}, // 04339291 strip
-    {6217, noKind, ThingDomain::Made}, // 04339638 strip
-    {1477, noKind, ThingDomain::Made}, // 04340935 stronghold
-    {3212, noKind, ThingDomain::Made}, // 04341414 structural_member
+    {6383, noKind, ThingDomain::Made}, // 04339638 strip
+    {1083, noKind, ThingDomain::Made}, // 04340750 strongbox
+    {1511, noKind, ThingDomain::Made}, // 04340935 stronghold
+    {3288, noKind, ThingDomain::Made}, // 04341414 structural_member
     {18, noKind, ThingDomain::Made}, // 04341686 structure
-    {1474, noKind, ThingDomain::Made}, // 04343346 stud
-    {1096, noKind, ThingDomain::Made}, // 04343740 student_union
-    {3567, noKind, ThingDomain::Made}, // 04344246 studio
-    {1281, noKind, ThingDomain::Made}, // 04345201 study_hall
+    {1508, noKind, ThingDomain::Made}, // 04343346 stud
+    {1120, noKind, ThingDomain::Made}, // 04343740 student_union
+    {3654, noKind, ThingDomain::Made}, // 04344246 studio
+    {1311, noKind, ThingDomain::Made}, // 04345201 study_hall
     {4, noKind, ThingDomain::Made}, // 04345288 stuff
-    {2457, noKind, ThingDomain::Made}, // 04345915 stumbling_block
-    {2555, noKind, ThingDomain::Made}, // 04346428 sty
+    {2509, noKind, ThingDomain::Made}, // 04345915 stumbling_block
+    {2608, noKind, ThingDomain::Made}, // 04346428 sty
     {3, noKind, ThingDomain::Made}, // 04347225 subject
-    {2273, noKind, ThingDomain::Made}, // 04347519 submachine_gun
-    {3195, noKind, ThingDomain::Made}, // 04347754 submarine
-    {3482, noKind, ThingDomain::Made}, // 04348184 submersible
-    {812, noKind, ThingDomain::Made}, // 04348359 submersible
-    {3134, noKind, ThingDomain::Made}, // 04348702 substation
-    {3295, noKind, ThingDomain::Made}, // 04349077 subway_station
-    {1837, noKind, ThingDomain::Made}, // 04350905 suit
-    {2634, noKind, ThingDomain::Made}, // 04351233 suit
-    {807, noKind, ThingDomain::Made}, // 04351550 suite
-    {1687, noKind, ThingDomain::Made}, // 04351699 suiting
-    {795, noKind, ThingDomain::Made}, // 04352070 sulfa_drug
-    {3203, noKind, ThingDomain::Made}, // 04352759 sulfanilamide
-    {2026, noKind, ThingDomain::Made}, // 04353573 sulky
+    {2318, noKind, ThingDomain::Made}, // 04347519 submachine_gun
+    {3271, noKind, ThingDomain::Made}, // 04347754 submarine
+    {3564, noKind, ThingDomain::Made}, // 04348184 submersible
+    {827, noKind, ThingDomain::Made}, // 04348359 submersible
+    {3201, noKind, ThingDomain::Made}, // 04348702 substation
+    {3373, noKind, ThingDomain::Made}, // 04349077 subway_station
+    {1874, noKind, ThingDomain::Made}, // 04350905 suit
+    {2690, noKind, ThingDomain::Made}, // 04351233 suit
+    {822, noKind, ThingDomain::Made}, // 04351550 suite
+    {1722, noKind, ThingDomain::Made}, // 04351699 suiting
+    {810, noKind, ThingDomain::Made}, // 04352070 sulfa_drug
+    {3279, noKind, ThingDomain::Made}, // 04352759 sulfanilamide
+    {2067, noKind, ThingDomain::Made}, // 04353573 sulky
     {5, noKind, ThingDomain::Made}, // 04353803 sum
-    {3322, noKind, ThingDomain::Made}, // 04355338 sundial
-    {3098, noKind, ThingDomain::Made}, // 04356056 sunglasses
-    {2285, noKind, ThingDomain::Made}, // 04358117 supercomputer
-    {1908, noKind, ThingDomain::Made}, // 04358707 supermarket
-    {2318, noKind, ThingDomain::Made}, // 04359335 supply_chamber
-    {1498, noKind, ThingDomain::Made}, // 04359589 support
-    {3214, noKind, ThingDomain::Made}, // 04360501 support
-    {3184, noKind, ThingDomain::Made}, // 04361095 supporting_structure
-    {2324, noKind, ThingDomain::Made}, // 04361381 suppository
-    {1588, noKind, ThingDomain::Made}, // 04361529 suppressant
-    {1622, noKind, ThingDomain::Made}, // 04361641 suppressor
+    {3400, noKind, ThingDomain::Made}, // 04355338 sundial
+    {3165, noKind, ThingDomain::Made}, // 04356056 sunglasses
+    {2333, noKind, ThingDomain::Made}, // 04358117 supercomputer
+    {1946, noKind, ThingDomain::Made}, // 04358707 supermarket
+    {2367, noKind, ThingDomain::Made}, // 04359335 supply_chamber
+    {1532, noKind, ThingDomain::Made}, // 04359589 support
+    {3290, noKind, ThingDomain::Made}, // 04360501 support
+    {3260, noKind, ThingDomain::Made}, // 04361095 supporting_structure
+    {2373, noKind, ThingDomain::Made}, // 04361381 suppository
+    {1622, noKind, ThingDomain::Made}, // 04361529 suppressant
+    {1657, noKind, ThingDomain::Made}, // 04361641 suppressor
     {18, noKind, ThingDomain::Made}, // 04362025 surface
-    {1017, noKind, ThingDomain::Made}, // 04363559 surfboard
-    {2838, noKind, ThingDomain::Made}, // 04363991 surgery
-    {3217, noKind, ThingDomain::Made}, // 04364160 surge_suppressor
-    {2323, noKind, ThingDomain::Made}, // 04364545 surgical_instrument
-    {2148, 3222, ThingDomain::Made}, // 04364827 surgical_knife
-    {1184, noKind, ThingDomain::Made}, // 04365112 surrey
-    {2080, noKind, ThingDomain::Made}, // 04365484 surveying_instrument
-    {1076, noKind, ThingDomain::Made}, // 04366367 suspension_bridge
-    {1282, noKind, ThingDomain::Made}, // 04367480 swab
-    {2064, noKind, ThingDomain::Made}, // 04367746 swab
-    {1837, noKind, ThingDomain::Made}, // 04367950 swaddling_clothes
-    {1837, noKind, ThingDomain::Made}, // 04370048 sweater
-    {2726, noKind, ThingDomain::Made}, // 04370456 sweatshirt
-    {2661, 852, ThingDomain::Made}, // 04371225 swimming_pool
-    {1837, noKind, ThingDomain::Made}, // 04371563 swimsuit
-    {2318, 2635, ThingDomain::Made}, // 04371774 swing
-    {1549, noKind, ThingDomain::Made}, // 04371979 swing_door
-    {1368, noKind, ThingDomain::Made}, // 04372370 switch
-    {1225, noKind, ThingDomain::Made}, // 04373704 swivel_chair
-    {3506, noKind, ThingDomain::Made}, // 04373894 sword
-    {2323, noKind, ThingDomain::Made}, // 04376876 syringe
-    {2081, noKind, ThingDomain::Made}, // 04377057 system
-    {1820, noKind, ThingDomain::Made}, // 04379243 table
-    {1820, noKind, ThingDomain::Made}, // 04379964 table
-    {3245, noKind, ThingDomain::Made}, // 04380143 tablecloth
-    {2174, noKind, ThingDomain::Made}, // 04380533 table_lamp
-    {2241, noKind, ThingDomain::Made}, // 04380617 table_linen
-    {3039, noKind, ThingDomain::Made}, // 04381302 tablet
-    {3570, noKind, ThingDomain::Made}, // 04381860 tabletop
-    {3477, noKind, ThingDomain::Made}, // 04381994 tableware
-    {2414, noKind, ThingDomain::Made}, // 04383130 tack
-    {2772, noKind, ThingDomain::Made}, // 04384016 tail
-    {1474, noKind, ThingDomain::Made}, // 04384406 tail_fin
-    {2173, noKind, ThingDomain::Made}, // 04384910 taillight
-    {2313, noKind, ThingDomain::Made}, // 04386283 Taj_Mahal
-    {3332, noKind, ThingDomain::Made}, // 04386792 talcum
-    {2641, noKind, ThingDomain::Made}, // 04388162 tampon
-    {2737, noKind, ThingDomain::Made}, // 04388574 tangram
-    {3449, noKind, ThingDomain::Made}, // 04388743 tank
-    {2351, 835, ThingDomain::Made}, // 04389033 tank
-    {3180, noKind, ThingDomain::Made}, // 04391569 tape
-    {2781, noKind, ThingDomain::Made}, // 04391838 tape
-    {2321, noKind, ThingDomain::Made}, // 04392764 tape_drive
-    {2279, noKind, ThingDomain::Made}, // 04393095 tape_recorder
-    {1952, noKind, ThingDomain::Made}, // 04393404 tapestry
-    {1687, noKind, ThingDomain::Made}, // 04393549 tapestry
-    {1163, noKind, ThingDomain::Made}, // 04395024 tarpaulin
-    {753, noKind, ThingDomain::Made}, // 04395201 tassel
-    {1488, noKind, ThingDomain::Made}, // 04395651 tattoo
-    {1096, noKind, ThingDomain::Made}, // 04395875 tavern
-    {2298, noKind, ThingDomain::Made}, // 04396093 taw
-    {2545, noKind, ThingDomain::Made}, // 04396466 taxiway
-    {1661, noKind, ThingDomain::Made}, // 04397261 teaching_aid
-    {1449, noKind, ThingDomain::Made}, // 04397452 teacup
-    {2677, noKind, ThingDomain::Made}, // 04398044 teapot
-    {3248, noKind, ThingDomain::Made}, // 04398309 tea_service
-    {2805, noKind, ThingDomain::Made}, // 04398497 teashop
-    {2586, 2351, ThingDomain::Made}, // 04399269 technical
-    {2635, noKind, ThingDomain::Made}, // 04399382 teddy
-    {1335, noKind, ThingDomain::Made}, // 04400289 telecommunication_system
-    {812, noKind, ThingDomain::Made}, // 04400499 telegraph
-    {1635, noKind, ThingDomain::Made}, // 04401088 telephone
-    {1041, noKind, ThingDomain::Made}, // 04401680 telephone_booth
-    {2674, noKind, ThingDomain::Made}, // 04402449 telephone_pole
-    {1609, noKind, ThingDomain::Made}, // 04402580 telephone_receiver
-    {3551, noKind, ThingDomain::Made}, // 04402984 telephone_wire
-    {2282, noKind, ThingDomain::Made}, // 04403638 telescope
-    {1231, noKind, ThingDomain::Made}, // 04404200 teletypewriter
-    {3278, noKind, ThingDomain::Made}, // 04404412 television
-    {2774, noKind, ThingDomain::Made}, // 04405907 television_receiver
-    {1084, noKind, ThingDomain::Made}, // 04406350 television_station
-    {2617, noKind, ThingDomain::Made}, // 04407435 temple
-    {2977, noKind, ThingDomain::Made}, // 04409011 tender
-    {1413, noKind, ThingDomain::Made}, // 04409712 tennis_court
-    {2709, noKind, ThingDomain::Made}, // 04409911 tenon
-    {2973, noKind, ThingDomain::Made}, // 04411264 tent
-    {3134, noKind, ThingDomain::Made}, // 04412901 terminal
-    {1363, noKind, ThingDomain::Made}, // 04413151 terminal
-    {3403, noKind, ThingDomain::Made}, // 04415921 test_tube
-    {2271, noKind, ThingDomain::Made}, // 04417180 textile_machine
-    {1693, noKind, ThingDomain::Made}, // 04417361 textile_mill
-    {1096, noKind, ThingDomain::Made}, // 04417809 theater
-    {3225, noKind, ThingDomain::Made}, // 04419073 theodolite
-    {1087, noKind, ThingDomain::Made}, // 04419315 theophylline
-    {3304, noKind, ThingDomain::Made}, // 04420720 thermocouple
-    {2316, noKind, ThingDomain::Made}, // 04421872 thermometer
-    {3431, noKind, ThingDomain::Made}, // 04422727 thermos
-    {1167, 1365, ThingDomain::Made}, // 04423845 thimble
+    {1039, noKind, ThingDomain::Made}, // 04363559 surfboard
+    {2897, noKind, ThingDomain::Made}, // 04363991 surgery
+    {3293, noKind, ThingDomain::Made}, // 04364160 surge_suppressor
+    {2372, noKind, ThingDomain::Made}, // 04364545 surgical_instrument
+    {2189, 3298, ThingDomain::Made}, // 04364827 surgical_knife
+    {1212, noKind, ThingDomain::Made}, // 04365112 surrey
+    {2121, noKind, ThingDomain::Made}, // 04365484 surveying_instrument
+    {1100, noKind, ThingDomain::Made}, // 04366367 suspension_bridge
+    {3387, noKind, ThingDomain::Made}, // 04367205 suture
+    {1312, noKind, ThingDomain::Made}, // 04367480 swab
+    {2105, noKind, ThingDomain::Made}, // 04367746 swab
+    {1874, noKind, ThingDomain::Made}, // 04367950 swaddling_clothes
+    {1874, noKind, ThingDomain::Made}, // 04370048 sweater
+    {2783, noKind, ThingDomain::Made}, // 04370456 sweatshirt
+    {2718, 868, ThingDomain::Made}, // 04371225 swimming_pool
+    {1874, noKind, ThingDomain::Made}, // 04371563 swimsuit
+    {2367, 2691, ThingDomain::Made}, // 04371774 swing
+    {1583, noKind, ThingDomain::Made}, // 04371979 swing_door
+    {1400, noKind, ThingDomain::Made}, // 04372370 switch
+    {1254, noKind, ThingDomain::Made}, // 04373704 swivel_chair
+    {3590, noKind, ThingDomain::Made}, // 04373894 sword
+    {2372, noKind, ThingDomain::Made}, // 04376876 syringe
+    {2122, noKind, ThingDomain::Made}, // 04377057 system
+    {1857, noKind, ThingDomain::Made}, // 04379243 table
+    {1857, noKind, ThingDomain::Made}, // 04379964 table
+    {3322, noKind, ThingDomain::Made}, // 04380143 tablecloth
+    {2215, noKind, ThingDomain::Made}, // 04380533 table_lamp
+    {2284, noKind, ThingDomain::Made}, // 04380617 table_linen
+    {3106, noKind, ThingDomain::Made}, // 04381302 tablet
+    {3657, noKind, ThingDomain::Made}, // 04381860 tabletop
+    {3559, noKind, ThingDomain::Made}, // 04381994 tableware
+    {2463, noKind, ThingDomain::Made}, // 04383130 tack
+    {2830, noKind, ThingDomain::Made}, // 04384016 tail
+    {1508, noKind, ThingDomain::Made}, // 04384406 tail_fin
+    {2214, noKind, ThingDomain::Made}, // 04384910 taillight
+    {2362, noKind, ThingDomain::Made}, // 04386283 Taj_Mahal
+    {3410, noKind, ThingDomain::Made}, // 04386792 talcum
+    {2697, noKind, ThingDomain::Made}, // 04388162 tampon
+    {2794, noKind, ThingDomain::Made}, // 04388574 tangram
+    {3530, noKind, ThingDomain::Made}, // 04388743 tank
+    {2400, 850, ThingDomain::Made}, // 04389033 tank
+    {3255, noKind, ThingDomain::Made}, // 04391569 tape
+    {2839, noKind, ThingDomain::Made}, // 04391838 tape
+    {2370, noKind, ThingDomain::Made}, // 04392764 tape_drive
+    {2326, noKind, ThingDomain::Made}, // 04393095 tape_recorder
+    {1992, noKind, ThingDomain::Made}, // 04393404 tapestry
+    {1722, noKind, ThingDomain::Made}, // 04393549 tapestry
+    {1190, noKind, ThingDomain::Made}, // 04395024 tarpaulin
+    {767, noKind, ThingDomain::Made}, // 04395201 tassel
+    {1522, noKind, ThingDomain::Made}, // 04395651 tattoo
+    {1120, noKind, ThingDomain::Made}, // 04395875 tavern
+    {2346, noKind, ThingDomain::Made}, // 04396093 taw
+    {2598, noKind, ThingDomain::Made}, // 04396466 taxiway
+    {1696, noKind, ThingDomain::Made}, // 04397261 teaching_aid
+    {1483, noKind, ThingDomain::Made}, // 04397452 teacup
+    {2734, noKind, ThingDomain::Made}, // 04398044 teapot
+    {3325, noKind, ThingDomain::Made}, // 04398309 tea_service
+    {2864, noKind, ThingDomain::Made}, // 04398497 teashop
+    {2640, 2400, ThingDomain::Made}, // 04399269 technical
+    {2691, noKind, ThingDomain::Made}, // 04399382 teddy
+    {1367, noKind, ThingDomain::Made}, // 04400289 telecommunication_system
+    {827, noKind, ThingDomain::Made}, // 04400499 telegraph
+    {1670, noKind, ThingDomain::Made}, // 04401088 telephone
+    {1064, noKind, ThingDomain::Made}, // 04401680 telephone_booth
+    {1391, noKind, ThingDomain::Made}, // 04402057 telephone_line
+    {2731, noKind, ThingDomain::Made}, // 04402449 telephone_pole
+    {1643, noKind, ThingDomain::Made}, // 04402580 telephone_receiver
+    {3637, noKind, ThingDomain::Made}, // 04402984 telephone_wire
+    {2329, noKind, ThingDomain::Made}, // 04403638 telescope
+    {1261, noKind, ThingDomain::Made}, // 04404200 teletypewriter
+    {3355, noKind, ThingDomain::Made}, // 04404412 television
+    {2832, noKind, ThingDomain::Made}, // 04405907 television_receiver
+    {1108, noKind, ThingDomain::Made}, // 04406350 television_station
+    {2673, noKind, ThingDomain::Made}, // 04407435 temple
+    {3041, noKind, ThingDomain::Made}, // 04409011 tender
+    {1446, noKind, ThingDomain::Made}, // 04409712 tennis_court
+    {2766, noKind, ThingDomain::Made}, // 04409911 tenon
+    {3037, noKind, ThingDomain::Made}, // 04411264 tent
+    {3201, noKind, ThingDomain::Made}, // 04412901 terminal
+    {1395, noKind, ThingDomain::Made}, // 04413151 terminal
+    {3482, noKind, ThingDomain::Made}, // 04415921 test_tube
+    {2316, noKind, ThingDomain::Made}, // 04417180 textile_machine
+    {1728, noKind, ThingDomain::Made}, // 04417361 textile_mill
+    {1120, noKind, ThingDomain::Made}, // 04417809 theater
+    {3301, noKind, ThingDomain::Made}, // 04419073 theodolite
+    {1111, noKind, ThingDomain::Made}, // 04419315 theophylline
+    {3382, noKind, ThingDomain::Made}, // 04420720 thermocouple
+    {2365, noKind, ThingDomain::Made}, // 04421872 thermometer
+    {3512, noKind, ThingDomain::Made}, // 04422727 thermos
+    {1194, 1397, ThingDomain::Made}, // 04423845 thimble
     {18, noKind, ThingDomain::Made}, // 04424218 thing
-    {2822, noKind, ThingDomain::Made}, // 04426618 thoroughfare
-    {1388, noKind, ThingDomain::Made}, // 04426788 thread
-    {1702, noKind, ThingDomain::Made}, // 04428191 thresher
-    {825, noKind, ThingDomain::Made}, // 04428382 threshing_floor
-    {1226, noKind, ThingDomain::Made}, // 04429376 throne
-    {2494, noKind, ThingDomain::Made}, // 04429756 throughput
-    {3249, 2521, ThingDomain::Made}, // 04431745 thumbtack
-    {1436, noKind, ThingDomain::Made}, // 04432043 thwart
-    {3545, noKind, ThingDomain::Made}, // 04432538 ticket_window
-    {1062, noKind, ThingDomain::Made}, // 04433585 tie
-    {2839, noKind, ThingDomain::Made}, // 04434780 tightrope
-    {2031, noKind, ThingDomain::Made}, // 04434932 tights
-    {3039, noKind, ThingDomain::Made}, // 04435180 tile
-    {1365, noKind, ThingDomain::Made}, // 04436992 time_capsule
-    {2316, noKind, ThingDomain::Made}, // 04437953 timepiece
-    {3322, noKind, ThingDomain::Made}, // 04438304 timer
-    {3449, noKind, ThingDomain::Made}, // 04438897 tin
-    {1776, noKind, ThingDomain::Made}, // 04439712 tinfoil
-    {2019, noKind, ThingDomain::Made}, // 04440749 tire
-    {1673, noKind, ThingDomain::Made}, // 04442143 TNT
-    {6295, 1589, ThingDomain::Made}, // 04442831 tobacco
-    {2838, noKind, ThingDomain::Made}, // 04446276 toilet
-    {2642, noKind, ThingDomain::Made}, // 04446521 toilet
-    {1056, noKind, ThingDomain::Made}, // 04447028 toilet_bowl
-    {2681, noKind, ThingDomain::Made}, // 04447276 toilet_powder
-    {2081, noKind, ThingDomain::Made}, // 04447443 toiletry
-    {2924, noKind, ThingDomain::Made}, // 04447861 toilet_seat
-    {3070, noKind, ThingDomain::Made}, // 04447965 toilet_soap
-    {1227, noKind, ThingDomain::Made}, // 04448185 tokamak
-    {1041, noKind, ThingDomain::Made}, // 04449290 tollbooth
-    {3506, noKind, ThingDomain::Made}, // 04449966 tomahawk
-    {2264, noKind, ThingDomain::Made}, // 04450640 toner
-    {1498, noKind, ThingDomain::Made}, // 04450749 tongs
-    {2064, noKind, ThingDomain::Made}, // 04451818 tool
-    {1092, 3333, ThingDomain::Made}, // 04453156 toothbrush
-    {1482, noKind, ThingDomain::Made}, // 04453298 toothpaste
-    {2584, 3181, ThingDomain::Made}, // 04453390 toothpick
-    {1482, noKind, ThingDomain::Made}, // 04453557 tooth_powder
-    {1418, noKind, ThingDomain::Made}, // 04453910 top
-    {2635, noKind, ThingDomain::Made}, // 04454240 top
-    {2226, noKind, ThingDomain::Made}, // 04456115 torch
-    {3482, noKind, ThingDomain::Made}, // 04457326 torpedo_boat
-    {1378, noKind, ThingDomain::Made}, // 04457767 torque_converter
-    {1644, noKind, ThingDomain::Made}, // 04458409 totem
-    {1350, noKind, ThingDomain::Made}, // 04458843 touch_screen
-    {742, noKind, ThingDomain::Made}, // 04459243 tourist_class
-    {2591, noKind, ThingDomain::Made}, // 04459362 towel
-    {3184, noKind, ThingDomain::Made}, // 04460130 tower
-    {2237, noKind, ThingDomain::Made}, // 04461294 towline
-    {782, noKind, ThingDomain::Made}, // 04462707 tracer
-    {911, noKind, ThingDomain::Made}, // 04463679 track
+    {2881, noKind, ThingDomain::Made}, // 04426618 thoroughfare
+    {1421, noKind, ThingDomain::Made}, // 04426788 thread
+    {1737, noKind, ThingDomain::Made}, // 04428191 thresher
+    {840, noKind, ThingDomain::Made}, // 04428382 threshing_floor
+    {1255, noKind, ThingDomain::Made}, // 04429376 throne
+    {2547, noKind, ThingDomain::Made}, // 04429756 throughput
+    {3326, 2574, ThingDomain::Made}, // 04431745 thumbtack
+    {1470, noKind, ThingDomain::Made}, // 04432043 thwart
+    {3630, noKind, ThingDomain::Made}, // 04432538 ticket_window
+    {1086, noKind, ThingDomain::Made}, // 04433585 tie
+    {2898, noKind, ThingDomain::Made}, // 04434780 tightrope
+    {2072, noKind, ThingDomain::Made}, // 04434932 tights
+    {3106, noKind, ThingDomain::Made}, // 04435180 tile
+    {1397, noKind, ThingDomain::Made}, // 04436992 time_capsule
+    {2365, noKind, ThingDomain::Made}, // 04437953 timepiece
+    {3400, noKind, ThingDomain::Made}, // 04438304 timer
+    {3530, noKind, ThingDomain::Made}, // 04438897 tin
+    {1813, noKind, ThingDomain::Made}, // 04439712 tinfoil
+    {2060, noKind, ThingDomain::Made}, // 04440749 tire
+    {1708, noKind, ThingDomain::Made}, // 04442143 TNT
+    {6463, 1623, ThingDomain::Made}, // 04442831 tobacco
+    {2897, noKind, ThingDomain::Made}, // 04446276 toilet
+    {2698, noKind, ThingDomain::Made}, // 04446521 toilet
+    {1079, noKind, ThingDomain::Made}, // 04447028 toilet_bowl
+    {2738, noKind, ThingDomain::Made}, // 04447276 toilet_powder
+    {2122, noKind, ThingDomain::Made}, // 04447443 toiletry
+    {2987, noKind, ThingDomain::Made}, // 04447861 toilet_seat
+    {3137, noKind, ThingDomain::Made}, // 04447965 toilet_soap
+    {1257, noKind, ThingDomain::Made}, // 04448185 tokamak
+    {1064, noKind, ThingDomain::Made}, // 04449290 tollbooth
+    {3590, noKind, ThingDomain::Made}, // 04449966 tomahawk
+    {2307, noKind, ThingDomain::Made}, // 04450640 toner
+    {1532, noKind, ThingDomain::Made}, // 04450749 tongs
+    {2105, noKind, ThingDomain::Made}, // 04451818 tool
+    {1116, 3411, ThingDomain::Made}, // 04453156 toothbrush
+    {1516, noKind, ThingDomain::Made}, // 04453298 toothpaste
+    {2638, 3256, ThingDomain::Made}, // 04453390 toothpick
+    {1516, noKind, ThingDomain::Made}, // 04453557 tooth_powder
+    {1451, noKind, ThingDomain::Made}, // 04453910 top
+    {2691, noKind, ThingDomain::Made}, // 04454240 top
+    {2015, noKind, ThingDomain::Made}, // 04455048 topknot
+    {2268, noKind, ThingDomain::Made}, // 04456115 torch
+    {3564, noKind, ThingDomain::Made}, // 04457326 torpedo_boat
+    {1410, noKind, ThingDomain::Made}, // 04457767 torque_converter
+    {1679, noKind, ThingDomain::Made}, // 04458409 totem
+    {1382, noKind, ThingDomain::Made}, // 04458843 touch_screen
+    {755, noKind, ThingDomain::Made}, // 04459243 tourist_class
+    {2645, noKind, ThingDomain::Made}, // 04459362 towel
+    {3260, noKind, ThingDomain::Made}, // 04460130 tower
+    {2280, noKind, ThingDomain::Made}, // 04461294 towline
+    {797, noKind, ThingDomain::Made}, // 04462707 tracer
+    {928, noKind, ThingDomain::Made}, // 04463679 track
     {18, noKind, ThingDomain::Made}, // 04463983 track
-    {977, noKind, ThingDomain::Made}, // 04464418 track
-    {2936, noKind, ThingDomain::Made}, // 04464852 tracked_vehicle
-    {2936, noKind, ThingDomain::Made}, // 04465501 tractor
-    {2122, noKind, ThingDomain::Made}, // 04465933 traffic_circle
-    {2185, noKind, ThingDomain::Made}, // 04466386 traffic_lane
-    {1379, noKind, ThingDomain::Made}, // 04467307 trailer
-    {1615, noKind, ThingDomain::Made}, // 04467899 trailing_edge
-    {2724, noKind, ThingDomain::Made}, // 04468005 train
-    {1379, noKind, ThingDomain::Made}, // 04469813 tramway
-    {2720, 2934, ThingDomain::Made}, // 04470232 tranquilizer
-    {1622, noKind, ThingDomain::Made}, // 04470953 transducer
-    {1622, noKind, ThingDomain::Made}, // 04471315 transformer
-    {2938, noKind, ThingDomain::Made}, // 04471632 transistor
-    {2946, noKind, ThingDomain::Made}, // 04472726 transmitter
-    {1691, noKind, ThingDomain::Made}, // 04473432 transportation_system
-    {2977, noKind, ThingDomain::Made}, // 04474187 transport_ship
-    {1498, noKind, ThingDomain::Made}, // 04474466 trap
-    {1743, noKind, ThingDomain::Made}, // 04475749 trawl
-    {2775, noKind, ThingDomain::Made}, // 04476259 tray
-    {1363, noKind, ThingDomain::Made}, // 04476972 tread
-    {1668, noKind, ThingDomain::Made}, // 04477387 treadmill
-    {3166, noKind, ThingDomain::Made}, // 04477638 treasure_house
-    {1538, noKind, ThingDomain::Made}, // 04478657 trench
-    {1538, noKind, ThingDomain::Made}, // 04478889 trench
-    {2634, noKind, ThingDomain::Made}, // 04480415 trey
-    {3523, noKind, ThingDomain::Made}, // 04482393 tricycle
-    {3094, noKind, ThingDomain::Made}, // 04482975 trident
-    {3404, noKind, ThingDomain::Made}, // 04484432 triode
-    {2742, noKind, ThingDomain::Made}, // 04485082 tripod
-    {820, 2327, ThingDomain::Made}, // 04486054 triumphal_arch
+    {998, noKind, ThingDomain::Made}, // 04464418 track
+    {2999, noKind, ThingDomain::Made}, // 04464852 tracked_vehicle
+    {2999, noKind, ThingDomain::Made}, // 04465501 tractor
+    {2163, noKind, ThingDomain::Made}, // 04465933 traffic_circle
+    {2227, noKind, ThingDomain::Made}, // 04466386 traffic_lane
+    {1411, noKind, ThingDomain::Made}, // 04467307 trailer
+    {1650, noKind, ThingDomain::Made}, // 04467899 trailing_edge
+    {2781, noKind, ThingDomain::Made}, // 04468005 train
+    {1411, noKind, ThingDomain::Made}, // 04469813 tramway
+    {2777, 2997, ThingDomain::Made}, // 04470232 tranquilizer
+    {1657, noKind, ThingDomain::Made}, // 04470953 transducer
+    {1657, noKind, ThingDomain::Made}, // 04471315 transformer
+    {3001, noKind, ThingDomain::Made}, // 04471632 transistor
+    {3010, noKind, ThingDomain::Made}, // 04472726 transmitter
+    {1726, noKind, ThingDomain::Made}, // 04473432 transportation_system
+    {3041, noKind, ThingDomain::Made}, // 04474187 transport_ship
+    {1532, noKind, ThingDomain::Made}, // 04474466 trap
+    {1780, noKind, ThingDomain::Made}, // 04475749 trawl
+    {2833, noKind, ThingDomain::Made}, // 04476259 tray
+    {1395, noKind, ThingDomain::Made}, // 04476972 tread
+    {1703, noKind, ThingDomain::Made}, // 04477387 treadmill
+    {3239, noKind, ThingDomain::Made}, // 04477638 treasure_house
+    {1572, noKind, ThingDomain::Made}, // 04478657 trench
+    {1572, noKind, ThingDomain::Made}, // 04478889 trench
+    {2690, noKind, ThingDomain::Made}, // 04480415 trey
+    {3607, noKind, ThingDomain::Made}, // 04482393 tricycle
+    {3161, noKind, ThingDomain::Made}, // 04482975 trident
+    {3483, noKind, ThingDomain::Made}, // 04484432 triode
+    {2799, noKind, ThingDomain::Made}, // 04485082 tripod
+    {835, 2376, ThingDomain::Made}, // 04486054 triumphal_arch
     {4, noKind, ThingDomain::Made}, // 04486445 triviality
-    {1717, noKind, ThingDomain::Made}, // 04486718 Trojan_Horse
-    {1067, noKind, ThingDomain::Made}, // 04487394 trombone
-    {4101, noKind, ThingDomain::Made}, // 04487996 trophy
-    {1837, noKind, ThingDomain::Made}, // 04489008 trouser
-    {2493, noKind, ThingDomain::Made}, // 04489695 trousseau
-    {2398, noKind, ThingDomain::Made}, // 04490091 truck
-    {3200, noKind, ThingDomain::Made}, // 04490859 trump
-    {2634, noKind, ThingDomain::Made}, // 04491135 trump
-    {1297, noKind, ThingDomain::Made}, // 04491388 truncheon
-    {2238, noKind, ThingDomain::Made}, // 04492264 trunk_line
-    {1804, noKind, ThingDomain::Made}, // 04492375 truss
-    {3119, noKind, ThingDomain::Made}, // 04493109 try_square
-    {1355, noKind, ThingDomain::Made}, // 04493505 tube
-    {1634, noKind, ThingDomain::Made}, // 04494204 tube
-    {1019, noKind, ThingDomain::Made}, // 04495843 tugboat
-    {2064, noKind, ThingDomain::Made}, // 04497801 tuning_fork
-    {2537, noKind, ThingDomain::Made}, // 04497962 tunnel
-    {2842, noKind, ThingDomain::Made}, // 04498523 turbine
-    {1382, noKind, ThingDomain::Made}, // 04500060 turner
-    {3511, noKind, ThingDomain::Made}, // 04503269 twill
-    {1007, noKind, ThingDomain::Made}, // 04504486 type
-    {1231, noKind, ThingDomain::Made}, // 04505036 typewriter
-    {1914, noKind, ThingDomain::Made}, // 04506289 uke
-    {1159, noKind, ThingDomain::Made}, // 04507155 umbrella
-    {1804, 3212, ThingDomain::Made}, // 04507453 undercarriage
-    {1837, noKind, ThingDomain::Made}, // 04508163 undergarment
-    {3416, noKind, ThingDomain::Made}, // 04508489 underpants
-    {3416, noKind, ThingDomain::Made}, // 04508949 underwear
-    {2525, noKind, ThingDomain::Made}, // 04509260 uneven_parallel_bars
-    {1295, noKind, ThingDomain::Made}, // 04509592 uniform
-    {1664, noKind, ThingDomain::Made}, // 04511002 university
-    {3421, noKind, ThingDomain::Made}, // 04511971 University_of_Chicago
-    {2592, noKind, ThingDomain::Made}, // 04514359 upper
-    {3005, noKind, ThingDomain::Made}, // 04514899 upper_surface
-    {3183, noKind, ThingDomain::Made}, // 04515129 upright
-    {2531, noKind, ThingDomain::Made}, // 04515729 upstairs
-    {2064, noKind, ThingDomain::Made}, // 04516672 utensil
-    {1691, noKind, ThingDomain::Made}, // 04516874 utility
-    {2062, noKind, ThingDomain::Made}, // 04517535 vaccine
-    {2010, noKind, ThingDomain::Made}, // 04517823 vacuum
-    {1756, noKind, ThingDomain::Made}, // 04518132 vacuum_flask
-    {1368, noKind, ThingDomain::Made}, // 04519153 valve
-    {1150, noKind, ThingDomain::Made}, // 04520382 van
-    {2107, noKind, ThingDomain::Made}, // 04522168 vase
-    {6283, noKind, ThingDomain::Made}, // 04522309 Vaseline
-    {4605, noKind, ThingDomain::Made}, // 04522421 vasoconstrictor
-    {1514, noKind, ThingDomain::Made}, // 04522904 vasodilator
-    {2803, noKind, ThingDomain::Made}, // 04523380 Vatican
-    {2837, noKind, ThingDomain::Made}, // 04523525 vault
-    {1109, noKind, ThingDomain::Made}, // 04523690 vault
-    {1379, noKind, ThingDomain::Made}, // 04524313 vehicle
-    {1687, noKind, ThingDomain::Made}, // 04525038 velvet
-    {2007, noKind, ThingDomain::Made}, // 04526241 vent
-    {2320, noKind, ThingDomain::Made}, // 04526520 ventilation
-    {1498, noKind, ThingDomain::Made}, // 04526964 ventilator
-    {2510, noKind, ThingDomain::Made}, // 04529486 Versailles
-    {2319, noKind, ThingDomain::Made}, // 04529795 vertical_section
-    {1422, noKind, ThingDomain::Made}, // 04530566 vessel
-    {1365, noKind, ThingDomain::Made}, // 04531098 vessel
-    {1837, noKind, ThingDomain::Made}, // 04531873 vest
-    {1076, noKind, ThingDomain::Made}, // 04532670 viaduct
-    {3262, noKind, ThingDomain::Made}, // 04533802 videocassette_recorder
-    {2481, noKind, ThingDomain::Made}, // 04533946 videodisk
-    {2781, noKind, ThingDomain::Made}, // 04534127 video_recording
-    {3260, 3454, ThingDomain::Made}, // 04534520 videotape
-    {2041, noKind, ThingDomain::Made}, // 04535524 villa
-    {1699, noKind, ThingDomain::Made}, // 04536038 vineyard
-    {1054, noKind, ThingDomain::Made}, // 04536866 violin
-    {1588, noKind, ThingDomain::Made}, // 04537602 virility_drug
-    {2006, noKind, ThingDomain::Made}, // 04538552 vise
-    {1650, noKind, ThingDomain::Made}, // 04539203 vivarium
-    {2328, noKind, ThingDomain::Made}, // 04539876 volatile_storage
-    {897, noKind, ThingDomain::Made}, // 04540053 volleyball
-    {1205, noKind, ThingDomain::Made}, // 04540761 voltaic_cell
-    {2337, noKind, ThingDomain::Made}, // 04541320 voltmeter
-    {3523, noKind, ThingDomain::Made}, // 04543158 wagon
-    {6457, noKind, ThingDomain::Made}, // 04544805 wale
-    {2542, noKind, ThingDomain::Made}, // 04544979 walk
-    {3153, noKind, ThingDomain::Made}, // 04546194 walking_stick
-    {2533, noKind, ThingDomain::Made}, // 04546855 wall
-    {1017, noKind, ThingDomain::Made}, // 04547991 wallboard
-    {1287, noKind, ThingDomain::Made}, // 04548280 wall_clock
-    {1192, noKind, ThingDomain::Made}, // 04548362 wallet
-    {2830, noKind, ThingDomain::Made}, // 04549629 wand
-    {1008, noKind, ThingDomain::Made}, // 04549919 ward
-    {1820, noKind, ThingDomain::Made}, // 04550184 wardrobe
+    {1752, noKind, ThingDomain::Made}, // 04486718 Trojan_Horse
+    {1091, noKind, ThingDomain::Made}, // 04487394 trombone
+    {4201, noKind, ThingDomain::Made}, // 04487996 trophy
+    {1874, noKind, ThingDomain::Made}, // 04489008 trouser
+    {2546, noKind, ThingDomain::Made}, // 04489695 trousseau
+    {2447, noKind, ThingDomain::Made}, // 04490091 truck
+    {3276, noKind, ThingDomain::Made}, // 04490859 trump
+    {2690, noKind, ThingDomain::Made}, // 04491135 trump
+    {1328, noKind, ThingDomain::Made}, // 04491388 truncheon
+    {2281, noKind, ThingDomain::Made}, // 04492264 trunk_line
+    {1841, noKind, ThingDomain::Made}, // 04492375 truss
+    {3186, noKind, ThingDomain::Made}, // 04493109 try_square
+    {1387, noKind, ThingDomain::Made}, // 04493505 tube
+    {1669, noKind, ThingDomain::Made}, // 04494204 tube
+    {1041, noKind, ThingDomain::Made}, // 04495843 tugboat
+    {2105, noKind, ThingDomain::Made}, // 04497801 tuning_fork
+    {2590, noKind, ThingDomain::Made}, // 04497962 tunnel
+    {2901, noKind, ThingDomain::Made}, // 04498523 turbine
+    {1414, noKind, ThingDomain::Made}, // 04500060 turner
+    {2685, noKind, ThingDomain::Made}, // 04501550 turntable
+    {3307, 2152, ThingDomain::Made}, // 04502197 turtleneck
+    {3595, noKind, ThingDomain::Made}, // 04503269 twill
+    {1029, noKind, ThingDomain::Made}, // 04504486 type
+    {1261, noKind, ThingDomain::Made}, // 04505036 typewriter
+    {1952, noKind, ThingDomain::Made}, // 04506289 uke
+    {1186, noKind, ThingDomain::Made}, // 04507155 umbrella
+    {1841, 3288, ThingDomain::Made}, // 04507453 undercarriage
+    {1874, noKind, ThingDomain::Made}, // 04508163 undergarment
+    {3497, noKind, ThingDomain::Made}, // 04508489 underpants
+    {3497, noKind, ThingDomain::Made}, // 04508949 underwear
+    {2578, noKind, ThingDomain::Made}, // 04509260 uneven_parallel_bars
+    {1326, noKind, ThingDomain::Made}, // 04509592 uniform
+    {1699, noKind, ThingDomain::Made}, // 04511002 university
+    {3502, noKind, ThingDomain::Made}, // 04511971 University_of_Chicago
+    {2646, noKind, ThingDomain::Made}, // 04514359 upper
+    {3069, noKind, ThingDomain::Made}, // 04514899 upper_surface
+    {3259, noKind, ThingDomain::Made}, // 04515129 upright
+    {2584, noKind, ThingDomain::Made}, // 04515729 upstairs
+    {2105, noKind, ThingDomain::Made}, // 04516672 utensil
+    {1726, noKind, ThingDomain::Made}, // 04516874 utility
+    {2103, noKind, ThingDomain::Made}, // 04517535 vaccine
+    {2050, noKind, ThingDomain::Made}, // 04517823 vacuum
+    {1793, noKind, ThingDomain::Made}, // 04518132 vacuum_flask
+    {1400, noKind, ThingDomain::Made}, // 04519153 valve
+    {1177, noKind, ThingDomain::Made}, // 04520382 van
+    {2148, noKind, ThingDomain::Made}, // 04522168 vase
+    {6449, noKind, ThingDomain::Made}, // 04522309 Vaseline
+    {4736, noKind, ThingDomain::Made}, // 04522421 vasoconstrictor
+    {1548, noKind, ThingDomain::Made}, // 04522904 vasodilator
+    {2862, noKind, ThingDomain::Made}, // 04523380 Vatican
+    {2896, noKind, ThingDomain::Made}, // 04523525 vault
+    {1133, noKind, ThingDomain::Made}, // 04523690 vault
+    {1411, noKind, ThingDomain::Made}, // 04524313 vehicle
+    {1722, noKind, ThingDomain::Made}, // 04525038 velvet
+    {2047, noKind, ThingDomain::Made}, // 04526241 vent
+    {2369, noKind, ThingDomain::Made}, // 04526520 ventilation
+    {1532, noKind, ThingDomain::Made}, // 04526964 ventilator
+    {2563, noKind, ThingDomain::Made}, // 04529486 Versailles
+    {2368, noKind, ThingDomain::Made}, // 04529795 vertical_section
+    {1455, noKind, ThingDomain::Made}, // 04530566 vessel
+    {1397, noKind, ThingDomain::Made}, // 04531098 vessel
+    {1874, noKind, ThingDomain::Made}, // 04531873 vest
+    {1100, noKind, ThingDomain::Made}, // 04532670 viaduct
+    {3339, noKind, ThingDomain::Made}, // 04533802 videocassette_recorder
+    {2533, noKind, ThingDomain::Made}, // 04533946 videodisk
+    {2839, noKind, ThingDomain::Made}, // 04534127 video_recording
+    {3337, 3535, ThingDomain::Made}, // 04534520 videotape
+    {2082, noKind, ThingDomain::Made}, // 04535524 villa
+    {1734, noKind, ThingDomain::Made}, // 04536038 vineyard
+    {1077, noKind, ThingDomain::Made}, // 04536866 violin
+    {1622, noKind, ThingDomain::Made}, // 04537602 virility_drug
+    {2046, noKind, ThingDomain::Made}, // 04538552 vise
+    {1685, noKind, ThingDomain::Made}, // 04539203 vivarium
+    {2377, noKind, ThingDomain::Made}, // 04539876 volatile_storage
+    {913, noKind, ThingDomain::Made}, // 04540053 volleyball
+    {968, noKind, ThingDomain::Made}, // 04540547 voltaic_battery
+    {1233, noKind, ThingDomain::Made}, // 04540761 voltaic_cell
+    {2386, noKind, ThingDomain::Made}, // 04541320 voltmeter
+    {3607, noKind, ThingDomain::Made}, // 04543158 wagon
+    {6632, noKind, ThingDomain::Made}, // 04544805 wale
+    {2595, noKind, ThingDomain::Made}, // 04544979 walk
+    {3221, noKind, ThingDomain::Made}, // 04546194 walking_stick
+    {2586, noKind, ThingDomain::Made}, // 04546855 wall
+    {1039, noKind, ThingDomain::Made}, // 04547991 wallboard
+    {1318, noKind, ThingDomain::Made}, // 04548280 wall_clock
+    {1220, noKind, ThingDomain::Made}, // 04548362 wallet
+    {2889, noKind, ThingDomain::Made}, // 04549629 wand
+    {1030, noKind, ThingDomain::Made}, // 04549919 ward
+    {1857, noKind, ThingDomain::Made}, // 04550184 wardrobe
     {19, noKind, ThingDomain::Made}, // 04550840 ware
-    {3166, noKind, ThingDomain::Made}, // 04551055 warehouse
-    {1672, noKind, ThingDomain::Made}, // 04551375 warhead
-    {3565, noKind, ThingDomain::Made}, // 04551638 warhorse
-    {1992, 2351, ThingDomain::Made}, // 04552348 warplane
-    {2977, 2351, ThingDomain::Made}, // 04552696 warship
-    {3027, noKind, ThingDomain::Made}, // 04553920 washbasin
-    {3530, noKind, ThingDomain::Made}, // 04554684 washer
-    {1365, noKind, ThingDomain::Made}, // 04555700 wastepaper_basket
-    {3322, noKind, ThingDomain::Made}, // 04555897 watch
-    {904, noKind, ThingDomain::Made}, // 04556204 watchband
-    {3355, noKind, ThingDomain::Made}, // 04556948 watchtower
-    {1045, noKind, ThingDomain::Made}, // 04557648 water_bottle
-    {2030, noKind, ThingDomain::Made}, // 04557872 water_cannon
-    {1287, noKind, ThingDomain::Made}, // 04558347 water_clock
-    {2509, noKind, ThingDomain::Made}, // 04558578 watercolor
-    {1498, noKind, ThingDomain::Made}, // 04559166 water_cooler
-    {3504, noKind, ThingDomain::Made}, // 04559275 watercourse
-    {1987, 3257, ThingDomain::Made}, // 04560113 water_heater
-    {2635, noKind, ThingDomain::Made}, // 04561548 water_pistol
-    {2727, noKind, ThingDomain::Made}, // 04561965 water_pump
-    {2395, noKind, ThingDomain::Made}, // 04562122 water_scooter
-    {1691, noKind, ThingDomain::Made}, // 04562658 water_system
-    {2800, noKind, ThingDomain::Made}, // 04562935 water_tower
-    {3520, noKind, ThingDomain::Made}, // 04563204 waterwheel
-    {1354, noKind, ThingDomain::Made}, // 04564413 waveguide
-    {1618, noKind, ThingDomain::Made}, // 04564581 waxwork
+    {3239, noKind, ThingDomain::Made}, // 04551055 warehouse
+    {1707, noKind, ThingDomain::Made}, // 04551375 warhead
+    {3652, noKind, ThingDomain::Made}, // 04551638 warhorse
+    {2032, 2400, ThingDomain::Made}, // 04552348 warplane
+    {3041, 2400, ThingDomain::Made}, // 04552696 warship
+    {3572, noKind, ThingDomain::Made}, // 04553389 wash
+    {3093, noKind, ThingDomain::Made}, // 04553920 washbasin
+    {3615, noKind, ThingDomain::Made}, // 04554684 washer
+    {1397, noKind, ThingDomain::Made}, // 04555700 wastepaper_basket
+    {3400, noKind, ThingDomain::Made}, // 04555897 watch
+    {921, noKind, ThingDomain::Made}, // 04556204 watchband
+    {3434, noKind, ThingDomain::Made}, // 04556948 watchtower
+    {2561, noKind, ThingDomain::Made}, // 04557308 water-base_paint
+    {1068, noKind, ThingDomain::Made}, // 04557648 water_bottle
+    {2071, noKind, ThingDomain::Made}, // 04557872 water_cannon
+    {1318, noKind, ThingDomain::Made}, // 04558347 water_clock
+    {2562, noKind, ThingDomain::Made}, // 04558578 watercolor
+    {1532, noKind, ThingDomain::Made}, // 04559166 water_cooler
+    {3588, noKind, ThingDomain::Made}, // 04559275 watercourse
+    {2027, 3334, ThingDomain::Made}, // 04560113 water_heater
+    {2691, noKind, ThingDomain::Made}, // 04561548 water_pistol
+    {2784, noKind, ThingDomain::Made}, // 04561965 water_pump
+    {2444, noKind, ThingDomain::Made}, // 04562122 water_scooter
+    {1726, noKind, ThingDomain::Made}, // 04562658 water_system
+    {2859, noKind, ThingDomain::Made}, // 04562935 water_tower
+    {3604, noKind, ThingDomain::Made}, // 04563204 waterwheel
+    {1386, noKind, ThingDomain::Made}, // 04564413 waveguide
+    {1653, noKind, ThingDomain::Made}, // 04564581 waxwork
     {18, noKind, ThingDomain::Made}, // 04564698 way
-    {1616, noKind, ThingDomain::Made}, // 04565233 wayside
-    {2080, noKind, ThingDomain::Made}, // 04565375 weapon
-    {3506, noKind, ThingDomain::Made}, // 04565963 weapon_of_mass_destruction
-    {2081, noKind, ThingDomain::Made}, // 04566257 weaponry
-    {2888, noKind, ThingDomain::Made}, // 04567593 weather_satellite
-    {2318, noKind, ThingDomain::Made}, // 04568069 weathervane
-    {1488, noKind, ThingDomain::Made}, // 04568298 weave
-    {3376, noKind, ThingDomain::Made}, // 04568557 web
-    {1510, noKind, ThingDomain::Made}, // 04569063 webcam
-    {2068, noKind, ThingDomain::Made}, // 04569520 wedge
-    {1837, noKind, ThingDomain::Made}, // 04570532 weeds
+    {1651, noKind, ThingDomain::Made}, // 04565233 wayside
+    {2121, noKind, ThingDomain::Made}, // 04565375 weapon
+    {3590, noKind, ThingDomain::Made}, // 04565963 weapon_of_mass_destruction
+    {2122, noKind, ThingDomain::Made}, // 04566257 weaponry
+    {2949, noKind, ThingDomain::Made}, // 04567593 weather_satellite
+    {2367, noKind, ThingDomain::Made}, // 04568069 weathervane
+    {1522, noKind, ThingDomain::Made}, // 04568298 weave
+    {3455, noKind, ThingDomain::Made}, // 04568557 web
+    {1544, noKind, ThingDomain::Made}, // 04569063 webcam
+    {2109, noKind, ThingDomain::Made}, // 04569520 wedge
+    {1874, noKind, ThingDomain::Made}, // 04570532 weeds
     {18, noKind, ThingDomain::Made}, // 04571088 weight
-    {3111, noKind, ThingDomain::Made}, // 04571292 weight
-    {1666, noKind, ThingDomain::Made}, // 04572344 well
-    {2920, noKind, ThingDomain::Made}, // 04573281 welt
-    {2272, noKind, ThingDomain::Made}, // 04574999 wheel
-    {2004, noKind, ThingDomain::Made}, // 04575824 wheel_and_axle
-    {1225, noKind, ThingDomain::Made}, // 04576002 wheelchair
-    {3441, 1365, ThingDomain::Made}, // 04576211 wheeled_vehicle
-    {2318, noKind, ThingDomain::Made}, // 04576971 wheelwork
-    {3162, noKind, ThingDomain::Made}, // 04577426 whetstone
-    {2080, noKind, ThingDomain::Made}, // 04577769 whip
-    {745, 3012, ThingDomain::Made}, // 04579432 whistle
-    {1747, noKind, ThingDomain::Made}, // 04580126 white_flag
-    {1595, noKind, ThingDomain::Made}, // 04580298 white_goods
-    {2010, noKind, ThingDomain::Made}, // 04580493 white_goods
-    {2803, 1884, ThingDomain::Made}, // 04580777 White_House
-    {1096, noKind, ThingDomain::Made}, // 04581595 whorehouse
-    {3560, noKind, ThingDomain::Made}, // 04582205 wicker
-    {932, noKind, ThingDomain::Made}, // 04582349 wicker_basket
-    {2473, noKind, ThingDomain::Made}, // 04582454 wicket
-    {1349, noKind, ThingDomain::Made}, // 04583477 wide_area_network
-    {1927, noKind, ThingDomain::Made}, // 04584207 wig
-    {2224, noKind, ThingDomain::Made}, // 04585745 winch
-    {1474, noKind, ThingDomain::Made}, // 04586225 wind_chime
-    {2318, noKind, ThingDomain::Made}, // 04586421 winder
-    {2412, noKind, ThingDomain::Made}, // 04586932 wind_instrument
-    {1804, noKind, ThingDomain::Made}, // 04587648 window
-    {2473, noKind, ThingDomain::Made}, // 04588365 window
-    {1535, noKind, ThingDomain::Made}, // 04588739 window
-    {2473, noKind, ThingDomain::Made}, // 04588986 window
-    {1804, noKind, ThingDomain::Made}, // 04589593 window_frame
-    {3019, noKind, ThingDomain::Made}, // 04590263 windowsill
-    {2908, noKind, ThingDomain::Made}, // 04590553 windshield
-    {3184, noKind, ThingDomain::Made}, // 04591359 wind_tunnel
-    {2225, noKind, ThingDomain::Made}, // 04594218 wire
-    {1354, noKind, ThingDomain::Made}, // 04594489 wire
-    {2257, noKind, ThingDomain::Made}, // 04595028 wireless_local_area_network
-    {1270, noKind, ThingDomain::Made}, // 04595855 wiring
-    {1295, noKind, ThingDomain::Made}, // 04596852 woman's_clothing
-    {1879, noKind, ThingDomain::Made}, // 04597066 wood
-    {1656, noKind, ThingDomain::Made}, // 04597706 woodcut
-    {3541, noKind, ThingDomain::Made}, // 04598582 woodwind
-    {3560, noKind, ThingDomain::Made}, // 04598792 woodwork
-    {3309, noKind, ThingDomain::Made}, // 04598965 woof
-    {2706, noKind, ThingDomain::Made}, // 04599396 work
-    {1365, noKind, ThingDomain::Made}, // 04600312 workbasket
-    {3571, noKind, ThingDomain::Made}, // 04600486 workbench
-    {1295, noKind, ThingDomain::Made}, // 04600912 work-clothing
-    {1666, noKind, ThingDomain::Made}, // 04601473 working
-    {841, noKind, ThingDomain::Made}, // 04601690 work_of_art
-    {3560, noKind, ThingDomain::Made}, // 04601938 workpiece
-    {4578, noKind, ThingDomain::Made}, // 04602044 workplace
-    {3567, noKind, ThingDomain::Made}, // 04603081 workshop
-    {1511, noKind, ThingDomain::Made}, // 04603399 workstation
-    {3218, noKind, ThingDomain::Made}, // 04603558 work_surface
-    {3241, noKind, ThingDomain::Made}, // 04603729 worktable
-    {813, noKind, ThingDomain::Made}, // 04603872 workwear
-    {1349, noKind, ThingDomain::Made}, // 04604276 World_Wide_Web
-    {1286, noKind, ThingDomain::Made}, // 04605446 wrap
-    {1418, noKind, ThingDomain::Made}, // 04605726 wrapping
-    {1769, noKind, ThingDomain::Made}, // 04606014 wreath
-    {1948, noKind, ThingDomain::Made}, // 04606574 wrench
-    {2820, noKind, ThingDomain::Made}, // 04607141 wrestling_ring
-    {3486, noKind, ThingDomain::Made}, // 04607869 wristwatch
-    {1192, noKind, ThingDomain::Made}, // 04608435 writing_desk
-    {2064, noKind, ThingDomain::Made}, // 04608567 writing_implement
-    {3421, noKind, ThingDomain::Made}, // 04610368 Yale_University
-    {4575, noKind, ThingDomain::Made}, // 04610879 yard
-    {2860, noKind, ThingDomain::Made}, // 04611916 yardstick
-    {2876, noKind, ThingDomain::Made}, // 04612373 yawl
-    {1359, noKind, ThingDomain::Made}, // 04613158 yoke
-    {1607, noKind, ThingDomain::Made}, // 04613696 yurt
-    {3126, noKind, ThingDomain::Made}, // 04615728 ramp
-    {1488, noKind, ThingDomain::Other}, // 04680285 marking
-    {3589, noKind, ThingDomain::Other}, // 04682462 spot
+    {3178, noKind, ThingDomain::Made}, // 04571292 weight
+    {1701, noKind, ThingDomain::Made}, // 04572344 well
+    {2983, noKind, ThingDomain::Made}, // 04573281 welt
+    {2317, noKind, ThingDomain::Made}, // 04574999 wheel
+    {2044, noKind, ThingDomain::Made}, // 04575824 wheel_and_axle
+    {1254, noKind, ThingDomain::Made}, // 04576002 wheelchair
+    {3522, 1397, ThingDomain::Made}, // 04576211 wheeled_vehicle
+    {2367, noKind, ThingDomain::Made}, // 04576971 wheelwork
+    {3233, noKind, ThingDomain::Made}, // 04577426 whetstone
+    {2121, noKind, ThingDomain::Made}, // 04577769 whip
+    {1114, noKind, ThingDomain::Made}, // 04578801 whisk
+    {758, 3077, ThingDomain::Made}, // 04579432 whistle
+    {1784, noKind, ThingDomain::Made}, // 04580126 white_flag
+    {1629, noKind, ThingDomain::Made}, // 04580298 white_goods
+    {2050, noKind, ThingDomain::Made}, // 04580493 white_goods
+    {2862, 1922, ThingDomain::Made}, // 04580777 White_House
+    {1120, noKind, ThingDomain::Made}, // 04581595 whorehouse
+    {3647, noKind, ThingDomain::Made}, // 04582205 wicker
+    {951, noKind, ThingDomain::Made}, // 04582349 wicker_basket
+    {2525, noKind, ThingDomain::Made}, // 04582454 wicket
+    {1381, noKind, ThingDomain::Made}, // 04583477 wide_area_network
+    {1965, noKind, ThingDomain::Made}, // 04584207 wig
+    {2266, noKind, ThingDomain::Made}, // 04585745 winch
+    {1508, noKind, ThingDomain::Made}, // 04586225 wind_chime
+    {2367, noKind, ThingDomain::Made}, // 04586421 winder
+    {2461, noKind, ThingDomain::Made}, // 04586932 wind_instrument
+    {1841, noKind, ThingDomain::Made}, // 04587648 window
+    {2525, noKind, ThingDomain::Made}, // 04588365 window
+    {1569, noKind, ThingDomain::Made}, // 04588739 window
+    {2525, noKind, ThingDomain::Made}, // 04588986 window
+    {1841, noKind, ThingDomain::Made}, // 04589593 window_frame
+    {3084, noKind, ThingDomain::Made}, // 04590263 windowsill
+    {2970, noKind, ThingDomain::Made}, // 04590553 windshield
+    {3260, noKind, ThingDomain::Made}, // 04591359 wind_tunnel
+    {778, noKind, ThingDomain::Made}, // 04592741 wing
+    {2267, noKind, ThingDomain::Made}, // 04594218 wire
+    {1386, noKind, ThingDomain::Made}, // 04594489 wire
+    {2300, noKind, ThingDomain::Made}, // 04595028 wireless_local_area_network
+    {1300, noKind, ThingDomain::Made}, // 04595855 wiring
+    {1326, noKind, ThingDomain::Made}, // 04596852 woman's_clothing
+    {1916, noKind, ThingDomain::Made}, // 04597066 wood
+    {1691, noKind, ThingDomain::Made}, // 04597706 woodcut
+    {3626, noKind, ThingDomain::Made}, // 04598582 woodwind
+    {3647, noKind, ThingDomain::Made}, // 04598792 woodwork
+    {3387, noKind, ThingDomain::Made}, // 04598965 woof
+    {1722, noKind, ThingDomain::Made}, // 04599235 wool
+    {2763, noKind, ThingDomain::Made}, // 04599396 work
+    {1397, noKind, ThingDomain::Made}, // 04600312 workbasket
+    {3658, noKind, ThingDomain::Made}, // 04600486 workbench
+    {1326, noKind, ThingDomain::Made}, // 04600912 work-clothing
+    {1701, noKind, ThingDomain::Made}, // 04601473 working
+    {856, noKind, ThingDomain::Made}, // 04601690 work_of_art
+    {3647, noKind, ThingDomain::Made}, // 04601938 workpiece
+    {4709, noKind, ThingDomain::Made}, // 04602044 workplace
+    {3654, noKind, ThingDomain::Made}, // 04603081 workshop
+    {1545, noKind, ThingDomain::Made}, // 04603399 workstation
+    {3294, noKind, ThingDomain::Made}, // 04603558 work_surface
+    {3318, noKind, ThingDomain::Made}, // 04603729 worktable
+    {828, noKind, ThingDomain::Made}, // 04603872 workwear
+    {1381, noKind, ThingDomain::Made}, // 04604276 World_Wide_Web
+    {1317, noKind, ThingDomain::Made}, // 04605446 wrap
+    {1451, noKind, ThingDomain::Made}, // 04605726 wrapping
+    {1806, noKind, ThingDomain::Made}, // 04606014 wreath
+    {2584, noKind, ThingDomain::Made}, // 04606358 wreckage
+    {1987, noKind, ThingDomain::Made}, // 04606574 wrench
+    {2879, noKind, ThingDomain::Made}, // 04607141 wrestling_ring
+    {3569, noKind, ThingDomain::Made}, // 04607869 wristwatch
+    {3657, noKind, ThingDomain::Made}, // 04608127 writing_board
+    {1220, noKind, ThingDomain::Made}, // 04608435 writing_desk
+    {2105, noKind, ThingDomain::Made}, // 04608567 writing_implement
+    {3502, noKind, ThingDomain::Made}, // 04610368 Yale_University
+    {4706, noKind, ThingDomain::Made}, // 04610879 yard
+    {2919, noKind, ThingDomain::Made}, // 04611916 yardstick
+    {2936, noKind, ThingDomain::Made}, // 04612373 yawl
+    {1391, noKind, ThingDomain::Made}, // 04613158 yoke
+    {1641, noKind, ThingDomain::Made}, // 04613696 yurt
+    {3193, noKind, ThingDomain::Made}, // 04615728 ramp
+    {1522, noKind, ThingDomain::Other}, // 04680285 marking
+    {3678, noKind, ThingDomain::Other}, // 04682462 spot
     {21, noKind, ThingDomain::Other}, // 04916342 property
-    {3593, noKind, ThingDomain::Other}, // 04931965 structure
-    {3591, noKind, ThingDomain::Other}, // 04933544 constitution
+    {3682, noKind, ThingDomain::Other}, // 04931965 structure
+    {3680, noKind, ThingDomain::Other}, // 04933544 constitution
     {28, noKind, ThingDomain::Other}, // 05074774 position
     {12, noKind, ThingDomain::Body}, // 05216365 body
-    {3595, noKind, ThingDomain::Body}, // 05217168 human_body
-    {3596, noKind, ThingDomain::Body}, // 05217688 person
+    {3684, noKind, ThingDomain::Body}, // 05217168 human_body
+    {3685, noKind, ThingDomain::Body}, // 05217688 person
     {12, noKind, ThingDomain::Body}, // 05217859 body
-    {3598, noKind, ThingDomain::Body}, // 05218119 cadaver
-    {3598, noKind, ThingDomain::Body}, // 05218630 mummy
-    {4882, noKind, ThingDomain::Body}, // 05220461 body_part
-    {3601, noKind, ThingDomain::Body}, // 05221649 adnexa
-    {3601, noKind, ThingDomain::Body}, // 05221895 area
-    {3601, noKind, ThingDomain::Body}, // 05222790 partition
-    {3604, noKind, ThingDomain::Body}, // 05222940 septum
-    {3605, noKind, ThingDomain::Body}, // 05223110 nasal_septum
-    {3601, noKind, ThingDomain::Body}, // 05225090 external_body_part
-    {3601, noKind, ThingDomain::Body}, // 05225602 structure
-    {3632, noKind, ThingDomain::Body}, // 05226937 birth_canal
+    {3687, noKind, ThingDomain::Body}, // 05218119 cadaver
+    {3687, noKind, ThingDomain::Body}, // 05218630 mummy
+    {5019, noKind, ThingDomain::Body}, // 05220461 body_part
+    {3690, noKind, ThingDomain::Body}, // 05221649 adnexa
+    {3690, noKind, ThingDomain::Body}, // 05221895 area
+    {3690, noKind, ThingDomain::Body}, // 05222790 partition
+    {3693, noKind, ThingDomain::Body}, // 05222940 septum
+    {3694, noKind, ThingDomain::Body}, // 05223110 nasal_septum
+    {3690, noKind, ThingDomain::Body}, // 05225090 external_body_part
+    {3690, noKind, ThingDomain::Body}, // 05225602 structure
+    {3722, noKind, ThingDomain::Body}, // 05226937 birth_canal
     {8, noKind, ThingDomain::Body}, // 05229622 fiber
-    {3608, noKind, ThingDomain::Body}, // 05230357 landmark
-    {3611, noKind, ThingDomain::Body}, // 05230603 craniometric_point
-    {3612, noKind, ThingDomain::Body}, // 05232691 glabella
-    {3608, noKind, ThingDomain::Body}, // 05236322 plexus
-    {3614, noKind, ThingDomain::Body}, // 05236848 nerve_plexus
-    {3601, noKind, ThingDomain::Body}, // 05237227 system
-    {4708, noKind, ThingDomain::Body}, // 05237755 body_covering
-    {4708, noKind, ThingDomain::Body}, // 05238036 sheath
-    {3693, 3617, ThingDomain::Body}, // 05238282 skin
-    {4708, noKind, ThingDomain::Body}, // 05239243 integument
-    {3662, noKind, ThingDomain::Body}, // 05239808 epithelium
-    {3621, noKind, ThingDomain::Body}, // 05240522 endothelium
-    {4591, noKind, ThingDomain::Body}, // 05243879 dermis
-    {3590, noKind, ThingDomain::Body}, // 05244934 macule
-    {3624, noKind, ThingDomain::Body}, // 05245192 freckle
-    {3624, noKind, ThingDomain::Body}, // 05245387 liver_spot
-    {3636, noKind, ThingDomain::Body}, // 05245906 pore
-    {3608, noKind, ThingDomain::Body}, // 05246511 tube
-    {3628, noKind, ThingDomain::Body}, // 05246796 tubule
-    {3628, noKind, ThingDomain::Body}, // 05247057 salpinx
-    {3841, noKind, ThingDomain::Body}, // 05247804 glomerulus
-    {3608, noKind, ThingDomain::Body}, // 05248181 passage
-    {3632, noKind, ThingDomain::Body}, // 05248553 meatus
-    {3633, noKind, ThingDomain::Body}, // 05248667 auditory_meatus
-    {3632, noKind, ThingDomain::Body}, // 05249636 orifice
-    {3632, noKind, ThingDomain::Body}, // 05250659 duct
-    {3718, noKind, ThingDomain::Body}, // 05252970 sinus
-    {3637, noKind, ThingDomain::Body}, // 05253561 paranasal_sinus
-    {3617, noKind, ThingDomain::Body}, // 05254795 hair
-    {3639, noKind, ThingDomain::Body}, // 05255578 body_hair
-    {4581, noKind, ThingDomain::Body}, // 05256358 part
-    {3639, noKind, ThingDomain::Body}, // 05256862 hairdo
-    {3642, noKind, ThingDomain::Body}, // 05259240 wave
-    {3642, noKind, ThingDomain::Body}, // 05259512 braid
-    {3644, noKind, ThingDomain::Body}, // 05259914 pigtail
-    {3642, noKind, ThingDomain::Body}, // 05260380 ponytail
-    {3643, noKind, ThingDomain::Body}, // 05260533 permanent_wave
-    {3639, noKind, ThingDomain::Body}, // 05261404 facial_hair
-    {3648, noKind, ThingDomain::Body}, // 05261566 beard
-    {3649, noKind, ThingDomain::Body}, // 05261999 imperial
-    {3648, noKind, ThingDomain::Body}, // 05262802 sideburn
-    {3639, noKind, ThingDomain::Body}, // 05263587 pubic_hair
+    {3697, noKind, ThingDomain::Body}, // 05230357 landmark
+    {3700, noKind, ThingDomain::Body}, // 05230603 craniometric_point
+    {3701, noKind, ThingDomain::Body}, // 05232691 glabella
+    {3697, noKind, ThingDomain::Body}, // 05236322 plexus
+    {3703, noKind, ThingDomain::Body}, // 05236848 nerve_plexus
+    {3690, noKind, ThingDomain::Body}, // 05237227 system
+    {4839, noKind, ThingDomain::Body}, // 05237755 body_covering
+    {4839, noKind, ThingDomain::Body}, // 05238036 sheath
+    {3787, 3706, ThingDomain::Body}, // 05238282 skin
+    {4839, noKind, ThingDomain::Body}, // 05239243 integument
+    {3755, noKind, ThingDomain::Body}, // 05239808 epithelium
+    {4722, noKind, ThingDomain::Body}, // 05240211 epidermis
+    {3710, noKind, ThingDomain::Body}, // 05240522 endothelium
+    {4722, noKind, ThingDomain::Body}, // 05243879 dermis
+    {3679, noKind, ThingDomain::Body}, // 05244934 macule
+    {3714, noKind, ThingDomain::Body}, // 05245192 freckle
+    {3714, noKind, ThingDomain::Body}, // 05245387 liver_spot
+    {3726, noKind, ThingDomain::Body}, // 05245906 pore
+    {3697, noKind, ThingDomain::Body}, // 05246511 tube
+    {3718, noKind, ThingDomain::Body}, // 05246796 tubule
+    {3718, noKind, ThingDomain::Body}, // 05247057 salpinx
+    {3937, noKind, ThingDomain::Body}, // 05247804 glomerulus
+    {3697, noKind, ThingDomain::Body}, // 05248181 passage
+    {3722, noKind, ThingDomain::Body}, // 05248553 meatus
+    {3723, noKind, ThingDomain::Body}, // 05248667 auditory_meatus
+    {3722, noKind, ThingDomain::Body}, // 05249636 orifice
+    {3722, noKind, ThingDomain::Body}, // 05250659 duct
+    {3812, noKind, ThingDomain::Body}, // 05252970 sinus
+    {3727, noKind, ThingDomain::Body}, // 05253561 paranasal_sinus
+    {3706, noKind, ThingDomain::Body}, // 05254795 hair
+    {3729, noKind, ThingDomain::Body}, // 05255578 body_hair
+    {3729, noKind, ThingDomain::Body}, // 05255692 down
+    {4712, noKind, ThingDomain::Body}, // 05256358 part
+    {3729, noKind, ThingDomain::Body}, // 05256862 hairdo
+    {3733, noKind, ThingDomain::Body}, // 05257593 haircut
+    {3733, noKind, ThingDomain::Body}, // 05259240 wave
+    {3733, noKind, ThingDomain::Body}, // 05259512 braid
+    {3736, noKind, ThingDomain::Body}, // 05259914 pigtail
+    {3733, noKind, ThingDomain::Body}, // 05260380 ponytail
+    {3735, noKind, ThingDomain::Body}, // 05260533 permanent_wave
+    {3734, noKind, ThingDomain::Body}, // 05260821 crew_cut
+    {3729, noKind, ThingDomain::Body}, // 05261404 facial_hair
+    {3741, noKind, ThingDomain::Body}, // 05261566 beard
+    {3742, noKind, ThingDomain::Body}, // 05261999 imperial
+    {3741, noKind, ThingDomain::Body}, // 05262802 sideburn
+    {3729, noKind, ThingDomain::Body}, // 05263587 pubic_hair
     {13, noKind, ThingDomain::Body}, // 05263850 body_substance
-    {3653, noKind, ThingDomain::Body}, // 05264081 solid_body_substance
-    {3608, noKind, ThingDomain::Body}, // 05264756 funiculus
-    {3654, noKind, ThingDomain::Body}, // 05264913 node
-    {3656, noKind, ThingDomain::Body}, // 05265038 nodule
-    {3660, noKind, ThingDomain::Body}, // 05265139 smear
-    {4931, noKind, ThingDomain::Body}, // 05266879 specimen
-    {3659, noKind, ThingDomain::Body}, // 05267073 cytologic_specimen
-    {3601, noKind, ThingDomain::Body}, // 05267345 tissue
-    {3661, noKind, ThingDomain::Body}, // 05267548 animal_tissue
-    {3662, noKind, ThingDomain::Body}, // 05268112 flesh
-    {3662, noKind, ThingDomain::Body}, // 05268965 adipose_tissue
-    {3693, noKind, ThingDomain::Body}, // 05269901 bone
-    {3665, noKind, ThingDomain::Body}, // 05271814 carpal_bone
-    {3666, noKind, ThingDomain::Body}, // 05273073 trapezoid
-    {3665, noKind, ThingDomain::Body}, // 05273822 cheekbone
-    {3665, noKind, ThingDomain::Body}, // 05274105 clavicle
-    {3665, noKind, ThingDomain::Body}, // 05274247 coccyx
-    {3665, noKind, ThingDomain::Body}, // 05274959 hipbone
-    {3665, noKind, ThingDomain::Body}, // 05275466 ischium
-    {3665, noKind, ThingDomain::Body}, // 05275651 long_bone
-    {3986, 3713, ThingDomain::Body}, // 05275905 lower_jaw
-    {3985, noKind, ThingDomain::Body}, // 05276668 mandibular_joint
-    {3665, noKind, ThingDomain::Body}, // 05276860 membrane_bone
-    {3665, noKind, ThingDomain::Body}, // 05277261 metacarpal
-    {3665, noKind, ThingDomain::Body}, // 05277532 nasal
-    {3665, noKind, ThingDomain::Body}, // 05277728 ossicle
-    {3683, noKind, ThingDomain::Body}, // 05278395 patella
-    {3665, noKind, ThingDomain::Body}, // 05278714 pubis
-    {3665, noKind, ThingDomain::Body}, // 05279688 scapula
-    {3665, noKind, ThingDomain::Body}, // 05280512 sesamoid_bone
-    {3718, noKind, ThingDomain::Body}, // 05280831 socket
-    {3665, noKind, ThingDomain::Body}, // 05281189 sternum
-    {4549, noKind, ThingDomain::Body}, // 05282433 dentition
-    {3665, noKind, ThingDomain::Body}, // 05282746 tooth
-    {3986, noKind, ThingDomain::Body}, // 05284132 upper_jaw
-    {3665, noKind, ThingDomain::Body}, // 05284333 vertebra
-    {5609, noKind, ThingDomain::Body}, // 05284617 intervertebral_disc
-    {3718, noKind, ThingDomain::Body}, // 05285275 eye_socket
-    {3693, noKind, ThingDomain::Body}, // 05285623 marrow
-    {3662, noKind, ThingDomain::Body}, // 05286536 connective_tissue
-    {6353, noKind, ThingDomain::Body}, // 05287090 collagen
-    {3662, noKind, ThingDomain::Body}, // 05287882 lymphatic_tissue
-    {3662, noKind, ThingDomain::Body}, // 05288091 cartilage
-    {3696, noKind, ThingDomain::Body}, // 05288396 meniscus
-    {3662, noKind, ThingDomain::Body}, // 05288912 erectile_tissue
-    {3662, noKind, ThingDomain::Body}, // 05289057 muscle
-    {3701, noKind, ThingDomain::Body}, // 05289297 muscle
-    {3706, noKind, ThingDomain::Body}, // 05289601 contractile_organ
-    {3700, noKind, ThingDomain::Body}, // 05289861 skeletal_muscle
-    {3693, noKind, ThingDomain::Body}, // 05295381 ligament
-    {3693, noKind, ThingDomain::Body}, // 05296253 tendon
-    {3662, noKind, ThingDomain::Body}, // 05296775 nervous_tissue
-    {3601, noKind, ThingDomain::Body}, // 05297523 organ
-    {3706, noKind, ThingDomain::Body}, // 05298572 external_organ
-    {3706, noKind, ThingDomain::Body}, // 05298729 internal_organ
-    {3708, noKind, ThingDomain::Body}, // 05298988 viscera
-    {3706, noKind, ThingDomain::Body}, // 05299178 sense_organ
-    {3710, noKind, ThingDomain::Body}, // 05300231 chemoreceptor
-    {3706, 3713, ThingDomain::Body}, // 05301072 tongue
-    {3720, noKind, ThingDomain::Body}, // 05301392 articulator
-    {3720, noKind, ThingDomain::Body}, // 05301526 glottis
-    {3635, noKind, ThingDomain::Body}, // 05301908 mouth
-    {3717, noKind, ThingDomain::Body}, // 05302307 trap
-    {4098, noKind, ThingDomain::Body}, // 05302499 mouth
-    {3608, noKind, ThingDomain::Body}, // 05303402 cavity
-    {3711, noKind, ThingDomain::Body}, // 05305136 tastebud
-    {3706, noKind, ThingDomain::Body}, // 05305614 speech_organ
-    {3607, 3713, ThingDomain::Body}, // 05305806 lip
-    {3687, noKind, ThingDomain::Body}, // 05306190 front_tooth
-    {3687, noKind, ThingDomain::Body}, // 05306894 primary_tooth
-    {3687, noKind, ThingDomain::Body}, // 05307091 canine
-    {3687, noKind, ThingDomain::Body}, // 05307641 incisor
-    {3687, noKind, ThingDomain::Body}, // 05307773 molar
-    {3726, noKind, ThingDomain::Body}, // 05307952 wisdom_tooth
-    {4595, noKind, ThingDomain::Body}, // 05308141 crown
-    {3654, noKind, ThingDomain::Body}, // 05308655 enamel
-    {3695, noKind, ThingDomain::Body}, // 05309050 tonsil
-    {3790, noKind, ThingDomain::Body}, // 05309392 soft_palate
-    {3842, noKind, ThingDomain::Body}, // 05310790 fetal_membrane
-    {3710, noKind, ThingDomain::Body}, // 05311054 eye
-    {3733, noKind, ThingDomain::Body}, // 05311795 naked_eye
-    {3733, noKind, ThingDomain::Body}, // 05312306 simple_eye
-    {3735, noKind, ThingDomain::Body}, // 05312614 ommatidium
-    {3866, noKind, ThingDomain::Body}, // 05312782 cell_membrane
-    {3842, noKind, ThingDomain::Body}, // 05313115 choroid
-    {3842, noKind, ThingDomain::Body}, // 05313344 ciliary_body
-    {3639, noKind, ThingDomain::Body}, // 05313535 eyebrow
-    {3790, noKind, ThingDomain::Body}, // 05313679 protective_fold
-    {3741, noKind, ThingDomain::Body}, // 05313822 eyelid
-    {4572, noKind, ThingDomain::Body}, // 05314075 canthus
-    {3639, noKind, ThingDomain::Body}, // 05314919 eyelash
-    {3762, noKind, ThingDomain::Body}, // 05315095 conjunctiva
-    {3747, noKind, ThingDomain::Body}, // 05316025 eyeball
-    {3608, noKind, ThingDomain::Body}, // 05317191 capsule
-    {3842, noKind, ThingDomain::Body}, // 05317354 cornea
-    {3804, noKind, ThingDomain::Body}, // 05318407 vitreous_humor
-    {3882, 3842, ThingDomain::Body}, // 05318606 diaphragm
-    {3842, noKind, ThingDomain::Body}, // 05318831 eardrum
-    {3842, noKind, ThingDomain::Body}, // 05319936 iris
-    {4618, noKind, ThingDomain::Body}, // 05320183 pupil
-    {3710, noKind, ThingDomain::Body}, // 05320899 ear
-    {3710, noKind, ThingDomain::Body}, // 05321307 inner_ear
-    {3905, noKind, ThingDomain::Body}, // 05323588 earlobe
-    {3707, noKind, ThingDomain::Body}, // 05323723 external_ear
-    {3718, noKind, ThingDomain::Body}, // 05324888 middle_ear
-    {3630, noKind, ThingDomain::Body}, // 05325153 Eustachian_tube
-    {3628, noKind, ThingDomain::Body}, // 05326624 cochlea
-    {3842, noKind, ThingDomain::Body}, // 05326900 meninx
-    {3842, noKind, ThingDomain::Body}, // 05327134 mucous_membrane
-    {3842, noKind, ThingDomain::Body}, // 05327373 periosteum
-    {3706, noKind, ThingDomain::Body}, // 05327767 gland
-    {3767, noKind, ThingDomain::Body}, // 05328115 oil_gland
-    {3765, noKind, ThingDomain::Body}, // 05328232 sebaceous_gland
-    {3764, noKind, ThingDomain::Body}, // 05328867 exocrine_gland
-    {3616, noKind, ThingDomain::Body}, // 05329215 digestive_system
-    {3764, noKind, ThingDomain::Body}, // 05329735 endocrine_gland
-    {3767, noKind, ThingDomain::Body}, // 05330659 sweat_gland
-    {3769, noKind, ThingDomain::Body}, // 05331404 prostate_gland
-    {3767, noKind, ThingDomain::Body}, // 05331653 lacrimal_gland
-    {3774, noKind, ThingDomain::Body}, // 05332802 kidney
-    {3708, noKind, ThingDomain::Body}, // 05333259 excretory_organ
-    {3695, noKind, ThingDomain::Body}, // 05333467 spleen
-    {3838, noKind, ThingDomain::Body}, // 05333777 artery
-    {3776, noKind, ThingDomain::Body}, // 05335971 aorta
-    {3776, noKind, ThingDomain::Body}, // 05353819 pulmonary_artery
-    {3608, noKind, ThingDomain::Body}, // 05368278 glans
-    {3779, noKind, ThingDomain::Body}, // 05368594 glans_penis
-    {3920, noKind, ThingDomain::Body}, // 05385161 gallbladder
-    {3603, noKind, ThingDomain::Body}, // 05385363 hypochondrium
-    {3708, noKind, ThingDomain::Body}, // 05385534 liver
-    {3636, noKind, ThingDomain::Body}, // 05386845 common_bile_duct
-    {3767, noKind, ThingDomain::Body}, // 05387167 pancreas
-    {3954, noKind, ThingDomain::Body}, // 05387544 lung
-    {3718, noKind, ThingDomain::Body}, // 05388527 pleural_cavity
-    {3708, noKind, ThingDomain::Body}, // 05388805 heart
-    {3790, noKind, ThingDomain::Body}, // 05389625 cusp
-    {3662, noKind, ThingDomain::Body}, // 05389762 flap
-    {3699, noKind, ThingDomain::Body}, // 05389939 cardiac_muscle
-    {3791, noKind, ThingDomain::Body}, // 05391000 myocardium
-    {3794, noKind, ThingDomain::Body}, // 05391763 ventricle
-    {3718, noKind, ThingDomain::Body}, // 05392744 chamber
-    {3796, noKind, ThingDomain::Body}, // 05393813 mitral_valve
-    {3797, noKind, ThingDomain::Body}, // 05394277 atrioventricular_valve
-    {3798, noKind, ThingDomain::Body}, // 05395098 heart_valve
-    {3608, noKind, ThingDomain::Body}, // 05395286 valve
-    {3708, noKind, ThingDomain::Body}, // 05395690 stomach
-    {3635, noKind, ThingDomain::Body}, // 05396229 cardia
-    {3636, noKind, ThingDomain::Body}, // 05396807 lymph_vessel
-    {3608, noKind, ThingDomain::Body}, // 05397178 vascular_structure
-    {3628, noKind, ThingDomain::Body}, // 05397333 vessel
-    {3653, noKind, ThingDomain::Body}, // 05397468 liquid_body_substance
-    {3804, noKind, ThingDomain::Body}, // 05398023 extracellular_fluid
-    {3804, noKind, ThingDomain::Body}, // 05398609 juice
-    {3804, noKind, ThingDomain::Body}, // 05399627 amniotic_fluid
-    {3804, noKind, ThingDomain::Body}, // 05399847 blood
-    {3808, noKind, ThingDomain::Body}, // 05400601 blood_group
-    {3809, noKind, ThingDomain::Body}, // 05400860 A
-    {3809, noKind, ThingDomain::Body}, // 05400978 B
-    {3808, noKind, ThingDomain::Body}, // 05401753 gore
-    {3808, noKind, ThingDomain::Body}, // 05402333 blood_clot
-    {3804, noKind, ThingDomain::Body}, // 05403149 serum
-    {3805, noKind, ThingDomain::Body}, // 05403427 plasma
-    {3804, noKind, ThingDomain::Body}, // 05404074 lymph
-    {3804, noKind, ThingDomain::Body}, // 05404336 semen
-    {3804, noKind, ThingDomain::Body}, // 05404728 secretion
-    {5595, noKind, ThingDomain::Body}, // 05405324 tear
-    {3818, noKind, ThingDomain::Body}, // 05405751 perspiration
-    {3806, noKind, ThingDomain::Body}, // 05405946 digestive_juice
-    {3821, noKind, ThingDomain::Body}, // 05406128 gastric_juice
-    {3818, noKind, ThingDomain::Body}, // 05407119 hormone
-    {3823, 6154, ThingDomain::Body}, // 05410646 insulin
-    {3823, noKind, ThingDomain::Body}, // 05411571 oxytocin
-    {3823, noKind, ThingDomain::Body}, // 05412649 somatotropin
-    {3818, noKind, ThingDomain::Body}, // 05414534 autacoid
-    {5848, noKind, ThingDomain::Body}, // 05414724 histamine
-    {3827, noKind, ThingDomain::Body}, // 05414931 prostaglandin
-    {3818, noKind, ThingDomain::Body}, // 05415395 mucus
-    {3830, noKind, ThingDomain::Body}, // 05416048 snot
-    {3830, noKind, ThingDomain::Body}, // 05416128 booger
-    {3818, noKind, ThingDomain::Body}, // 05416198 saliva
-    {3833, noKind, ThingDomain::Body}, // 05416678 drool
-    {3804, noKind, ThingDomain::Body}, // 05417272 lochia
-    {3804, noKind, ThingDomain::Body}, // 05417472 pus
-    {3830, noKind, ThingDomain::Body}, // 05417821 leukorrhea
-    {3803, noKind, ThingDomain::Body}, // 05417975 blood_vessel
-    {3838, noKind, ThingDomain::Body}, // 05418717 vein
-    {3616, noKind, ThingDomain::Body}, // 05421414 venation
-    {3838, noKind, ThingDomain::Body}, // 05425910 capillary
-    {3662, noKind, ThingDomain::Body}, // 05426243 membrane
-    {3842, noKind, ThingDomain::Body}, // 05426989 retina
-    {4092, noKind, ThingDomain::Body}, // 05427739 peritoneum
-    {4092, noKind, ThingDomain::Body}, // 05428473 pericardium
-    {3695, noKind, ThingDomain::Body}, // 05430095 lymph_node
+    {3746, noKind, ThingDomain::Body}, // 05264081 solid_body_substance
+    {3697, noKind, ThingDomain::Body}, // 05264756 funiculus
+    {3747, noKind, ThingDomain::Body}, // 05264913 node
+    {3749, noKind, ThingDomain::Body}, // 05265038 nodule
+    {3753, noKind, ThingDomain::Body}, // 05265139 smear
+    {5069, noKind, ThingDomain::Body}, // 05266879 specimen
+    {3752, noKind, ThingDomain::Body}, // 05267073 cytologic_specimen
+    {3690, noKind, ThingDomain::Body}, // 05267345 tissue
+    {3754, noKind, ThingDomain::Body}, // 05267548 animal_tissue
+    {3755, noKind, ThingDomain::Body}, // 05268112 flesh
+    {3755, noKind, ThingDomain::Body}, // 05268965 adipose_tissue
+    {3757, noKind, ThingDomain::Body}, // 05269401 flab
+    {3787, noKind, ThingDomain::Body}, // 05269901 bone
+    {3759, noKind, ThingDomain::Body}, // 05271814 carpal_bone
+    {3760, noKind, ThingDomain::Body}, // 05273073 trapezoid
+    {3759, noKind, ThingDomain::Body}, // 05273822 cheekbone
+    {3759, noKind, ThingDomain::Body}, // 05274105 clavicle
+    {3759, noKind, ThingDomain::Body}, // 05274247 coccyx
+    {3759, noKind, ThingDomain::Body}, // 05274959 hipbone
+    {3759, noKind, ThingDomain::Body}, // 05275466 ischium
+    {3759, noKind, ThingDomain::Body}, // 05275651 long_bone
+    {4084, 3807, ThingDomain::Body}, // 05275905 lower_jaw
+    {4083, noKind, ThingDomain::Body}, // 05276668 mandibular_joint
+    {3759, noKind, ThingDomain::Body}, // 05276860 membrane_bone
+    {3759, noKind, ThingDomain::Body}, // 05277261 metacarpal
+    {3759, noKind, ThingDomain::Body}, // 05277532 nasal
+    {3759, noKind, ThingDomain::Body}, // 05277728 ossicle
+    {3777, noKind, ThingDomain::Body}, // 05278395 patella
+    {3759, noKind, ThingDomain::Body}, // 05278714 pubis
+    {3759, noKind, ThingDomain::Body}, // 05279688 scapula
+    {3759, noKind, ThingDomain::Body}, // 05280512 sesamoid_bone
+    {3812, noKind, ThingDomain::Body}, // 05280831 socket
+    {3759, noKind, ThingDomain::Body}, // 05281189 sternum
+    {4680, noKind, ThingDomain::Body}, // 05282433 dentition
+    {3759, noKind, ThingDomain::Body}, // 05282746 tooth
+    {4084, noKind, ThingDomain::Body}, // 05284132 upper_jaw
+    {3759, noKind, ThingDomain::Body}, // 05284333 vertebra
+    {5765, noKind, ThingDomain::Body}, // 05284617 intervertebral_disc
+    {3812, noKind, ThingDomain::Body}, // 05285275 eye_socket
+    {3787, noKind, ThingDomain::Body}, // 05285623 marrow
+    {3755, noKind, ThingDomain::Body}, // 05286536 connective_tissue
+    {6522, noKind, ThingDomain::Body}, // 05287090 collagen
+    {3755, noKind, ThingDomain::Body}, // 05287882 lymphatic_tissue
+    {3755, noKind, ThingDomain::Body}, // 05288091 cartilage
+    {3790, noKind, ThingDomain::Body}, // 05288396 meniscus
+    {3755, noKind, ThingDomain::Body}, // 05288912 erectile_tissue
+    {3755, noKind, ThingDomain::Body}, // 05289057 muscle
+    {3795, noKind, ThingDomain::Body}, // 05289297 muscle
+    {3800, noKind, ThingDomain::Body}, // 05289601 contractile_organ
+    {3794, noKind, ThingDomain::Body}, // 05289861 skeletal_muscle
+    {3787, noKind, ThingDomain::Body}, // 05295381 ligament
+    {3787, noKind, ThingDomain::Body}, // 05296253 tendon
+    {3755, noKind, ThingDomain::Body}, // 05296775 nervous_tissue
+    {3690, noKind, ThingDomain::Body}, // 05297523 organ
+    {3800, noKind, ThingDomain::Body}, // 05298572 external_organ
+    {3800, noKind, ThingDomain::Body}, // 05298729 internal_organ
+    {3802, noKind, ThingDomain::Body}, // 05298988 viscera
+    {3800, noKind, ThingDomain::Body}, // 05299178 sense_organ
+    {3804, noKind, ThingDomain::Body}, // 05300231 chemoreceptor
+    {3800, 3807, ThingDomain::Body}, // 05301072 tongue
+    {3816, noKind, ThingDomain::Body}, // 05301392 articulator
+    {3816, noKind, ThingDomain::Body}, // 05301526 glottis
+    {3725, noKind, ThingDomain::Body}, // 05301908 mouth
+    {3811, noKind, ThingDomain::Body}, // 05302307 trap
+    {4198, noKind, ThingDomain::Body}, // 05302499 mouth
+    {3697, noKind, ThingDomain::Body}, // 05303402 cavity
+    {3812, noKind, ThingDomain::Body}, // 05304341 cloaca
+    {3755, noKind, ThingDomain::Body}, // 05304932 gingiva
+    {3805, noKind, ThingDomain::Body}, // 05305136 tastebud
+    {3800, noKind, ThingDomain::Body}, // 05305614 speech_organ
+    {3696, 3807, ThingDomain::Body}, // 05305806 lip
+    {3781, noKind, ThingDomain::Body}, // 05306190 front_tooth
+    {3781, noKind, ThingDomain::Body}, // 05306894 primary_tooth
+    {3781, noKind, ThingDomain::Body}, // 05307091 canine
+    {3781, noKind, ThingDomain::Body}, // 05307641 incisor
+    {3781, noKind, ThingDomain::Body}, // 05307773 molar
+    {3822, noKind, ThingDomain::Body}, // 05307952 wisdom_tooth
+    {4726, noKind, ThingDomain::Body}, // 05308141 crown
+    {3747, noKind, ThingDomain::Body}, // 05308655 enamel
+    {3789, noKind, ThingDomain::Body}, // 05309050 tonsil
+    {3886, noKind, ThingDomain::Body}, // 05309392 soft_palate
+    {3938, noKind, ThingDomain::Body}, // 05310790 fetal_membrane
+    {3804, noKind, ThingDomain::Body}, // 05311054 eye
+    {3829, noKind, ThingDomain::Body}, // 05311795 naked_eye
+    {3829, noKind, ThingDomain::Body}, // 05312306 simple_eye
+    {3831, noKind, ThingDomain::Body}, // 05312614 ommatidium
+    {3962, noKind, ThingDomain::Body}, // 05312782 cell_membrane
+    {3938, noKind, ThingDomain::Body}, // 05313115 choroid
+    {3938, noKind, ThingDomain::Body}, // 05313344 ciliary_body
+    {3729, noKind, ThingDomain::Body}, // 05313535 eyebrow
+    {3886, noKind, ThingDomain::Body}, // 05313679 protective_fold
+    {3837, noKind, ThingDomain::Body}, // 05313822 eyelid
+    {4703, noKind, ThingDomain::Body}, // 05314075 canthus
+    {3729, noKind, ThingDomain::Body}, // 05314919 eyelash
+    {3858, noKind, ThingDomain::Body}, // 05315095 conjunctiva
+    {3843, noKind, ThingDomain::Body}, // 05316025 eyeball
+    {3697, noKind, ThingDomain::Body}, // 05317191 capsule
+    {3938, noKind, ThingDomain::Body}, // 05317354 cornea
+    {3900, noKind, ThingDomain::Body}, // 05318407 vitreous_humor
+    {3978, 3938, ThingDomain::Body}, // 05318606 diaphragm
+    {3938, noKind, ThingDomain::Body}, // 05318831 eardrum
+    {3938, noKind, ThingDomain::Body}, // 05319936 iris
+    {4749, noKind, ThingDomain::Body}, // 05320183 pupil
+    {3804, noKind, ThingDomain::Body}, // 05320899 ear
+    {3804, noKind, ThingDomain::Body}, // 05321307 inner_ear
+    {4002, noKind, ThingDomain::Body}, // 05323588 earlobe
+    {3801, noKind, ThingDomain::Body}, // 05323723 external_ear
+    {3812, noKind, ThingDomain::Body}, // 05324888 middle_ear
+    {3720, noKind, ThingDomain::Body}, // 05325153 Eustachian_tube
+    {3718, noKind, ThingDomain::Body}, // 05326624 cochlea
+    {3938, noKind, ThingDomain::Body}, // 05326900 meninx
+    {3938, noKind, ThingDomain::Body}, // 05327134 mucous_membrane
+    {3938, noKind, ThingDomain::Body}, // 05327373 periosteum
+    {3800, noKind, ThingDomain::Body}, // 05327767 gland
+    {3863, noKind, ThingDomain::Body}, // 05328115 oil_gland
+    {3861, noKind, ThingDomain::Body}, // 05328232 sebaceous_gland
+    {3860, noKind, ThingDomain::Body}, // 05328867 exocrine_gland
+    {3705, noKind, ThingDomain::Body}, // 05329215 digestive_system
+    {3860, noKind, ThingDomain::Body}, // 05329735 endocrine_gland
+    {3863, noKind, ThingDomain::Body}, // 05330659 sweat_gland
+    {3865, noKind, ThingDomain::Body}, // 05331404 prostate_gland
+    {3863, noKind, ThingDomain::Body}, // 05331653 lacrimal_gland
+    {3870, noKind, ThingDomain::Body}, // 05332802 kidney
+    {3802, noKind, ThingDomain::Body}, // 05333259 excretory_organ
+    {3789, noKind, ThingDomain::Body}, // 05333467 spleen
+    {3934, noKind, ThingDomain::Body}, // 05333777 artery
+    {3872, noKind, ThingDomain::Body}, // 05335971 aorta
+    {3872, noKind, ThingDomain::Body}, // 05353819 pulmonary_artery
+    {3697, noKind, ThingDomain::Body}, // 05368278 glans
+    {3875, noKind, ThingDomain::Body}, // 05368594 glans_penis
+    {4018, noKind, ThingDomain::Body}, // 05385161 gallbladder
+    {3692, noKind, ThingDomain::Body}, // 05385363 hypochondrium
+    {3802, noKind, ThingDomain::Body}, // 05385534 liver
+    {3726, noKind, ThingDomain::Body}, // 05386845 common_bile_duct
+    {3863, noKind, ThingDomain::Body}, // 05387167 pancreas
+    {4052, noKind, ThingDomain::Body}, // 05387544 lung
+    {3812, noKind, ThingDomain::Body}, // 05388527 pleural_cavity
+    {3802, noKind, ThingDomain::Body}, // 05388805 heart
+    {3886, noKind, ThingDomain::Body}, // 05389625 cusp
+    {3755, noKind, ThingDomain::Body}, // 05389762 flap
+    {3793, noKind, ThingDomain::Body}, // 05389939 cardiac_muscle
+    {3887, noKind, ThingDomain::Body}, // 05391000 myocardium
+    {3890, noKind, ThingDomain::Body}, // 05391763 ventricle
+    {3812, noKind, ThingDomain::Body}, // 05392744 chamber
+    {3892, noKind, ThingDomain::Body}, // 05393813 mitral_valve
+    {3893, noKind, ThingDomain::Body}, // 05394277 atrioventricular_valve
+    {3894, noKind, ThingDomain::Body}, // 05395098 heart_valve
+    {3697, noKind, ThingDomain::Body}, // 05395286 valve
+    {3802, noKind, ThingDomain::Body}, // 05395690 stomach
+    {3725, noKind, ThingDomain::Body}, // 05396229 cardia
+    {3726, noKind, ThingDomain::Body}, // 05396807 lymph_vessel
+    {3697, noKind, ThingDomain::Body}, // 05397178 vascular_structure
+    {3718, noKind, ThingDomain::Body}, // 05397333 vessel
+    {3746, noKind, ThingDomain::Body}, // 05397468 liquid_body_substance
+    {3900, noKind, ThingDomain::Body}, // 05398023 extracellular_fluid
+    {3900, noKind, ThingDomain::Body}, // 05398609 juice
+    {3900, noKind, ThingDomain::Body}, // 05399627 amniotic_fluid
+    {3900, noKind, ThingDomain::Body}, // 05399847 blood
+    {3904, noKind, ThingDomain::Body}, // 05400601 blood_group
+    {3905, noKind, ThingDomain::Body}, // 05400860 A
+    {3905, noKind, ThingDomain::Body}, // 05400978 B
+    {3904, noKind, ThingDomain::Body}, // 05401753 gore
+    {3904, noKind, ThingDomain::Body}, // 05402333 blood_clot
+    {3900, noKind, ThingDomain::Body}, // 05403149 serum
+    {3901, noKind, ThingDomain::Body}, // 05403427 plasma
+    {3900, noKind, ThingDomain::Body}, // 05404074 lymph
+    {3900, noKind, ThingDomain::Body}, // 05404336 semen
+    {3900, noKind, ThingDomain::Body}, // 05404728 secretion
+    {5751, noKind, ThingDomain::Body}, // 05405324 tear
+    {3914, noKind, ThingDomain::Body}, // 05405751 perspiration
+    {3902, noKind, ThingDomain::Body}, // 05405946 digestive_juice
+    {3917, noKind, ThingDomain::Body}, // 05406128 gastric_juice
+    {3914, noKind, ThingDomain::Body}, // 05407119 hormone
+    {3919, 6319, ThingDomain::Body}, // 05410646 insulin
+    {3919, noKind, ThingDomain::Body}, // 05411571 oxytocin
+    {3919, noKind, ThingDomain::Body}, // 05412649 somatotropin
+    {3914, noKind, ThingDomain::Body}, // 05414534 autacoid
+    {6008, noKind, ThingDomain::Body}, // 05414724 histamine
+    {3923, noKind, ThingDomain::Body}, // 05414931 prostaglandin
+    {3914, noKind, ThingDomain::Body}, // 05415395 mucus
+    {3926, noKind, ThingDomain::Body}, // 05416048 snot
+    {3926, noKind, ThingDomain::Body}, // 05416128 booger
+    {3914, noKind, ThingDomain::Body}, // 05416198 saliva
+    {3929, noKind, ThingDomain::Body}, // 05416678 drool
+    {3900, noKind, ThingDomain::Body}, // 05417272 lochia
+    {3900, noKind, ThingDomain::Body}, // 05417472 pus
+    {3926, noKind, ThingDomain::Body}, // 05417821 leukorrhea
+    {3899, noKind, ThingDomain::Body}, // 05417975 blood_vessel
+    {3934, noKind, ThingDomain::Body}, // 05418717 vein
+    {3705, noKind, ThingDomain::Body}, // 05421414 venation
+    {3934, noKind, ThingDomain::Body}, // 05425910 capillary
+    {3755, noKind, ThingDomain::Body}, // 05426243 membrane
+    {3938, noKind, ThingDomain::Body}, // 05426989 retina
+    {4192, noKind, ThingDomain::Body}, // 05427739 peritoneum
+    {4192, noKind, ThingDomain::Body}, // 05428473 pericardium
+    {3789, noKind, ThingDomain::Body}, // 05430095 lymph_node
     {8, noKind, ThingDomain::Body}, // 05430628 somatic_cell
-    {3847, noKind, ThingDomain::Body}, // 05431177 neoplastic_cell
-    {3848, noKind, ThingDomain::Body}, // 05431285 cancer_cell
+    {3943, noKind, ThingDomain::Body}, // 05431177 neoplastic_cell
+    {3944, noKind, ThingDomain::Body}, // 05431285 cancer_cell
     {13, noKind, ThingDomain::Body}, // 05432736 protoplasm
-    {3850, noKind, ThingDomain::Body}, // 05432948 cytoplasm
-    {3862, noKind, ThingDomain::Body}, // 05434203 lysosome
-    {3862, noKind, ThingDomain::Body}, // 05434927 nucleus
-    {3862, noKind, ThingDomain::Body}, // 05435277 nucleolus
-    {4564, noKind, ThingDomain::Body}, // 05436752 gene
-    {3855, noKind, ThingDomain::Body}, // 05437785 allele
-    {3856, noKind, ThingDomain::Body}, // 05438130 dominant_allele
-    {3856, noKind, ThingDomain::Body}, // 05438315 recessive_allele
-    {4660, noKind, ThingDomain::Body}, // 05442131 chromosome
-    {3593, noKind, ThingDomain::Body}, // 05444876 karyotype
-    {3862, noKind, ThingDomain::Body}, // 05445389 mitochondrion
-    {3706, noKind, ThingDomain::Body}, // 05445668 organelle
-    {3862, noKind, ThingDomain::Body}, // 05446394 ribosome
-    {3718, noKind, ThingDomain::Body}, // 05447087 vacuole
-    {4093, noKind, ThingDomain::Body}, // 05447218 sclera
-    {3842, noKind, ThingDomain::Body}, // 05447423 semipermeable_membrane
-    {3847, noKind, ThingDomain::Body}, // 05449268 blood_cell
-    {3867, 3870, ThingDomain::Body}, // 05449959 leukocyte
-    {3847, noKind, ThingDomain::Body}, // 05450888 phagocyte
-    {3869, noKind, ThingDomain::Body}, // 05451265 free_phagocyte
-    {3868, noKind, ThingDomain::Body}, // 05451384 lymphocyte
-    {3868, noKind, ThingDomain::Body}, // 05453145 granulocyte
-    {3867, noKind, ThingDomain::Body}, // 05454070 red_blood_cell
-    {3603, noKind, ThingDomain::Body}, // 05455690 macula
-    {4584, noKind, ThingDomain::Body}, // 05456082 blind_spot
+    {3946, noKind, ThingDomain::Body}, // 05432948 cytoplasm
+    {3958, noKind, ThingDomain::Body}, // 05434203 lysosome
+    {3958, noKind, ThingDomain::Body}, // 05434927 nucleus
+    {3958, noKind, ThingDomain::Body}, // 05435277 nucleolus
+    {4695, noKind, ThingDomain::Body}, // 05436752 gene
+    {3951, noKind, ThingDomain::Body}, // 05437785 allele
+    {3952, noKind, ThingDomain::Body}, // 05438130 dominant_allele
+    {3952, noKind, ThingDomain::Body}, // 05438315 recessive_allele
+    {4791, noKind, ThingDomain::Body}, // 05442131 chromosome
+    {3682, noKind, ThingDomain::Body}, // 05444876 karyotype
+    {3958, noKind, ThingDomain::Body}, // 05445389 mitochondrion
+    {3800, noKind, ThingDomain::Body}, // 05445668 organelle
+    {3958, noKind, ThingDomain::Body}, // 05446394 ribosome
+    {3812, noKind, ThingDomain::Body}, // 05447087 vacuole
+    {4193, noKind, ThingDomain::Body}, // 05447218 sclera
+    {3938, noKind, ThingDomain::Body}, // 05447423 semipermeable_membrane
+    {3943, noKind, ThingDomain::Body}, // 05449268 blood_cell
+    {3963, 3966, ThingDomain::Body}, // 05449959 leukocyte
+    {3943, noKind, ThingDomain::Body}, // 05450888 phagocyte
+    {3965, noKind, ThingDomain::Body}, // 05451265 free_phagocyte
+    {3964, noKind, ThingDomain::Body}, // 05451384 lymphocyte
+    {3964, noKind, ThingDomain::Body}, // 05453145 granulocyte
+    {3963, noKind, ThingDomain::Body}, // 05454070 red_blood_cell
+    {3692, noKind, ThingDomain::Body}, // 05455690 macula
+    {4715, noKind, ThingDomain::Body}, // 05456082 blind_spot
     {8, noKind, ThingDomain::Body}, // 05456732 reproductive_cell
-    {3876, noKind, ThingDomain::Body}, // 05456945 gamete
-    {3877, noKind, ThingDomain::Body}, // 05457469 sperm
-    {3877, noKind, ThingDomain::Body}, // 05457973 ovum
-    {3610, 3847, ThingDomain::Body}, // 05459232 muscle_cell
-    {3699, noKind, ThingDomain::Body}, // 05460291 smooth_muscle
-    {3616, noKind, ThingDomain::Body}, // 05461816 muscular_structure
-    {3608, noKind, ThingDomain::Body}, // 05462674 neural_structure
-    {3883, noKind, ThingDomain::Body}, // 05463449 reflex_arc
-    {3610, 6073, ThingDomain::Body}, // 05464104 nerve_fiber
-    {3618, noKind, ThingDomain::Body}, // 05464685 medullary_sheath
-    {3847, noKind, ThingDomain::Body}, // 05465567 nerve_cell
-    {3887, noKind, ThingDomain::Body}, // 05465868 brain_cell
-    {3887, noKind, ThingDomain::Body}, // 05466696 motor_neuron
-    {3885, noKind, ThingDomain::Body}, // 05468849 axon
-    {3885, noKind, ThingDomain::Body}, // 05469861 dendrite
-    {3601, noKind, ThingDomain::Body}, // 05470189 process
-    {3894, noKind, ThingDomain::Body}, // 05474346 nerve
-    {3705, noKind, ThingDomain::Body}, // 05475681 fiber_bundle
-    {3893, noKind, ThingDomain::Body}, // 05476256 cranial_nerve
-    {3895, noKind, ThingDomain::Body}, // 05478336 optic_nerve
-    {3895, noKind, ThingDomain::Body}, // 05478896 trigeminal
-    {3883, noKind, ThingDomain::Body}, // 05481095 brain
-    {3705, noKind, ThingDomain::Body}, // 05483388 grey_matter
-    {3769, noKind, ThingDomain::Body}, // 05483890 pituitary
-    {3769, noKind, ThingDomain::Body}, // 05485098 pineal_gland
-    {3769, noKind, ThingDomain::Body}, // 05485314 islands_of_Langerhans
-    {3883, noKind, ThingDomain::Body}, // 05485554 cerebellum
-    {3883, noKind, ThingDomain::Body}, // 05486510 cerebral_cortex
-    {3601, noKind, ThingDomain::Body}, // 05493303 lobe
-    {3905, noKind, ThingDomain::Body}, // 05493758 frontal_lobe
-    {3905, noKind, ThingDomain::Body}, // 05494933 temporal_lobe
-    {3883, noKind, ThingDomain::Body}, // 05495172 medulla_oblongata
-    {3883, noKind, ThingDomain::Body}, // 05496261 hippocampus
-    {3883, noKind, ThingDomain::Body}, // 05496990 diencephalon
-    {3883, noKind, ThingDomain::Body}, // 05499172 thalamus
-    {3883, noKind, ThingDomain::Body}, // 05499379 hypothalamus
-    {3883, noKind, ThingDomain::Body}, // 05500594 hindbrain
-    {3883, noKind, ThingDomain::Body}, // 05501185 brainstem
-    {3883, 3655, ThingDomain::Body}, // 05503705 spinal_cord
-    {3804, noKind, ThingDomain::Body}, // 05504107 spinal_fluid
-    {3615, noKind, ThingDomain::Body}, // 05508735 solar_plexus
-    {3616, noKind, ThingDomain::Body}, // 05510907 tract
-    {3918, noKind, ThingDomain::Body}, // 05511061 urinary_tract
-    {3928, noKind, ThingDomain::Body}, // 05512139 bladder
-    {3920, noKind, ThingDomain::Body}, // 05512337 urinary_bladder
-    {3636, noKind, ThingDomain::Body}, // 05512835 ureter
-    {3706, noKind, ThingDomain::Body}, // 05513302 reproductive_organ
-    {3923, noKind, ThingDomain::Body}, // 05514081 genitalia
-    {3924, noKind, ThingDomain::Body}, // 05514410 female_genitalia
-    {3923, noKind, ThingDomain::Body}, // 05514717 female_internal_reproductive_organ
-    {3924, noKind, ThingDomain::Body}, // 05514905 male_genitalia
-    {3718, noKind, ThingDomain::Body}, // 05515670 sac
-    {3928, noKind, ThingDomain::Body}, // 05516848 pouch
-    {3929, noKind, ThingDomain::Body}, // 05517406 scrotum
-    {3928, noKind, ThingDomain::Body}, // 05517578 vesicle
-    {3931, noKind, ThingDomain::Body}, // 05517837 blister
-    {3931, noKind, ThingDomain::Body}, // 05518094 follicle
-    {3933, noKind, ThingDomain::Body}, // 05518257 hair_follicle
-    {3769, noKind, ThingDomain::Body}, // 05518614 corpus_luteum
-    {3630, 3926, ThingDomain::Body}, // 05518870 Fallopian_tube
-    {3926, noKind, ThingDomain::Body}, // 05519085 uterus
-    {3636, 3655, ThingDomain::Body}, // 05520479 umbilical_cord
-    {3802, noKind, ThingDomain::Body}, // 05520699 placenta
-    {3939, noKind, ThingDomain::Body}, // 05520965 afterbirth
-    {3636, noKind, ThingDomain::Body}, // 05521111 vagina
-    {3925, noKind, ThingDomain::Body}, // 05521514 cunt
-    {3925, noKind, ThingDomain::Body}, // 05521636 vulva
-    {3762, noKind, ThingDomain::Body}, // 05521934 hymen
-    {3706, noKind, ThingDomain::Body}, // 05523269 erectile_organ
-    {3945, noKind, ThingDomain::Body}, // 05523420 clitoris
-    {3769, noKind, ThingDomain::Body}, // 05524430 gonad
-    {3949, 3947, ThingDomain::Body}, // 05524615 testis
-    {3923, noKind, ThingDomain::Body}, // 05525252 male_reproductive_gland
-    {3636, noKind, ThingDomain::Body}, // 05526175 vas_deferens
-    {3945, noKind, ThingDomain::Body}, // 05526384 penis
-    {3951, noKind, ThingDomain::Body}, // 05526713 cock
-    {3655, noKind, ThingDomain::Body}, // 05527848 spermatic_cord
-    {3708, noKind, ThingDomain::Body}, // 05528060 respiratory_organ
-    {3928, noKind, ThingDomain::Body}, // 05528395 alveolus
-    {3718, noKind, ThingDomain::Body}, // 05528604 nasal_cavity
-    {3636, noKind, ThingDomain::Body}, // 05531379 cartilaginous_tube
-    {3957, noKind, ThingDomain::Body}, // 05531511 bronchus
-    {3957, noKind, ThingDomain::Body}, // 05531814 trachea
-    {3636, noKind, ThingDomain::Body}, // 05532225 alimentary_canal
-    {3767, noKind, ThingDomain::Body}, // 05532795 digestive_gland
-    {3767, noKind, ThingDomain::Body}, // 05532944 salivary_gland
-    {3962, noKind, ThingDomain::Body}, // 05533212 parotid_gland
-    {3632, 3882, ThingDomain::Body}, // 05533948 esophagus
-    {3708, noKind, ThingDomain::Body}, // 05534333 intestine
-    {3965, noKind, ThingDomain::Body}, // 05534712 small_intestine
-    {3635, noKind, ThingDomain::Body}, // 05535095 pylorus
-    {3966, noKind, ThingDomain::Body}, // 05535247 jejunum
-    {3965, noKind, ThingDomain::Body}, // 05535484 large_intestine
-    {3969, noKind, ThingDomain::Body}, // 05535869 colon
-    {3892, noKind, ThingDomain::Body}, // 05537576 appendix
-    {3601, noKind, ThingDomain::Body}, // 05537806 rectum
-    {3635, noKind, ThingDomain::Body}, // 05538016 anus
-    {3603, noKind, ThingDomain::Body}, // 05538494 perineum
-    {3607, noKind, ThingDomain::Body}, // 05538625 head
-    {3975, noKind, ThingDomain::Body}, // 05539138 human_head
-    {3976, noKind, ThingDomain::Body}, // 05539454 attic
-    {4594, noKind, ThingDomain::Body}, // 05539595 pate
-    {3978, noKind, ThingDomain::Body}, // 05539717 tonsure
-    {3619, noKind, ThingDomain::Body}, // 05539947 scalp
-    {3665, noKind, ThingDomain::Body}, // 05540121 skull
-    {3676, noKind, ThingDomain::Body}, // 05541645 parietal_bone
-    {3676, noKind, ThingDomain::Body}, // 05541872 occipital_bone
-    {3892, noKind, ThingDomain::Body}, // 05542193 mastoid
-    {4073, noKind, ThingDomain::Body}, // 05543177 synovial_joint
-    {3665, noKind, ThingDomain::Body}, // 05546040 jaw
-    {3607, noKind, ThingDomain::Body}, // 05546540 neck
-    {4587, noKind, ThingDomain::Body}, // 05547396 nape
-    {3991, noKind, ThingDomain::Body}, // 05547508 throat
-    {3632, noKind, ThingDomain::Body}, // 05548032 fistula
-    {3718, noKind, ThingDomain::Body}, // 05548726 tubular_cavity
-    {3601, noKind, ThingDomain::Body}, // 05548840 shoulder
-    {3718, noKind, ThingDomain::Body}, // 05549576 armpit
-    {3601, noKind, ThingDomain::Body}, // 05549830 torso
-    {3702, noKind, ThingDomain::Body}, // 05551711 pectoral
-    {3601, noKind, ThingDomain::Body}, // 05552607 thorax
-    {3718, noKind, ThingDomain::Body}, // 05553049 chest_cavity
-    {3607, noKind, ThingDomain::Body}, // 05553288 breast
-    {3998, noKind, ThingDomain::Body}, // 05553486 bosom
-    {3601, noKind, ThingDomain::Body}, // 05553618 thorax
-    {3767, noKind, ThingDomain::Body}, // 05554189 mammary_gland
-    {4001, noKind, ThingDomain::Body}, // 05554405 breast
-    {3923, noKind, ThingDomain::Body}, // 05554653 nipple
-    {3603, noKind, ThingDomain::Body}, // 05555688 waist
-    {3664, noKind, ThingDomain::Body}, // 05555917 belly
-    {4005, noKind, ThingDomain::Body}, // 05556071 pot
-    {3664, noKind, ThingDomain::Body}, // 05556204 spare_tire
-    {4584, noKind, ThingDomain::Body}, // 05556595 navel
-    {3601, noKind, ThingDomain::Body}, // 05556943 abdomen
-    {3702, noKind, ThingDomain::Body}, // 05557339 abdominal
-    {4009, noKind, ThingDomain::Body}, // 05557723 underbelly
-    {3718, noKind, ThingDomain::Body}, // 05558345 abdominal_cavity
-    {3603, noKind, ThingDomain::Body}, // 05558555 pubes
-    {3601, noKind, ThingDomain::Body}, // 05558717 back
-    {3601, noKind, ThingDomain::Body}, // 05559023 small
-    {3601, noKind, ThingDomain::Body}, // 05559256 buttocks
-    {3607, noKind, ThingDomain::Body}, // 05559908 extremity
-    {4017, noKind, ThingDomain::Body}, // 05560244 limb
-    {4018, noKind, ThingDomain::Body}, // 05560787 leg
-    {4018, noKind, ThingDomain::Body}, // 05562249 thigh
-    {3601, noKind, ThingDomain::Body}, // 05562756 shank
-    {4033, noKind, ThingDomain::Body}, // 05563034 vertebrate_foot
-    {4022, noKind, ThingDomain::Body}, // 05563266 foot
-    {4018, noKind, ThingDomain::Body}, // 05563770 arm
-    {4018, noKind, ThingDomain::Body}, // 05564323 forearm
-    {4033, noKind, ThingDomain::Body}, // 05564590 hand
-    {4026, noKind, ThingDomain::Body}, // 05565064 fist
-    {4026, noKind, ThingDomain::Body}, // 05565337 right
-    {3603, noKind, ThingDomain::Body}, // 05565696 palm
-    {4017, noKind, ThingDomain::Body}, // 05566097 digit
-    {4030, noKind, ThingDomain::Body}, // 05566366 minimus
-    {4030, 4033, ThingDomain::Body}, // 05566504 finger
-    {3607, noKind, ThingDomain::Body}, // 05566919 extremity
-    {4593, noKind, ThingDomain::Body}, // 05567117 fingertip
-    {4032, noKind, ThingDomain::Body}, // 05567217 thumb
-    {4032, noKind, ThingDomain::Body}, // 05567381 index
-    {4032, noKind, ThingDomain::Body}, // 05567604 middle_finger
-    {4032, 4031, ThingDomain::Body}, // 05567727 little_finger
-    {3700, noKind, ThingDomain::Body}, // 05570839 sphincter
-    {3700, noKind, ThingDomain::Body}, // 05573306 tensor
-    {4051, noKind, ThingDomain::Body}, // 05573602 knee
-    {4070, noKind, ThingDomain::Body}, // 05573895 femur
-    {3702, noKind, ThingDomain::Body}, // 05574332 calf
-    {4061, noKind, ThingDomain::Body}, // 05576573 arch
-    {4044, noKind, ThingDomain::Body}, // 05576950 instep
-    {4030, 4033, ThingDomain::Body}, // 05577410 toe
-    {3985, noKind, ThingDomain::Body}, // 05578251 gliding_joint
-    {4047, noKind, ThingDomain::Body}, // 05578442 ankle
-    {4061, noKind, ThingDomain::Body}, // 05578911 girdle
-    {4051, noKind, ThingDomain::Body}, // 05579944 elbow
-    {3985, noKind, ThingDomain::Body}, // 05580416 hinge_joint
-    {4053, noKind, ThingDomain::Body}, // 05580929 lamina
-    {3608, noKind, ThingDomain::Body}, // 05581349 plate
-    {3608, noKind, ThingDomain::Body}, // 05581514 horny_structure
-    {4054, noKind, ThingDomain::Body}, // 05581693 nail
-    {4055, noKind, ThingDomain::Body}, // 05584265 fingernail
-    {4055, noKind, ThingDomain::Body}, // 05584486 toenail
-    {4047, noKind, ThingDomain::Body}, // 05584928 wrist
-    {3985, noKind, ThingDomain::Body}, // 05585205 knuckle
-    {3616, noKind, ThingDomain::Body}, // 05585383 skeletal_system
-    {3608, noKind, ThingDomain::Body}, // 05585665 skeletal_structure
-    {4060, 3617, ThingDomain::Body}, // 05586759 exoskeleton
-    {4061, noKind, ThingDomain::Body}, // 05588174 spinal_column
-    {3689, noKind, ThingDomain::Body}, // 05588551 cervical_vertebra
-    {3689, noKind, ThingDomain::Body}, // 05589132 thoracic_vertebra
-    {3689, noKind, ThingDomain::Body}, // 05589378 lumbar_vertebra
-    {3673, noKind, ThingDomain::Body}, // 05592733 diaphysis
-    {3673, noKind, ThingDomain::Body}, // 05593017 arm_bone
-    {4068, noKind, ThingDomain::Body}, // 05593181 humerus
-    {3673, noKind, ThingDomain::Body}, // 05594037 leg_bone
-    {4070, noKind, ThingDomain::Body}, // 05594201 fibula
-    {4070, noKind, ThingDomain::Body}, // 05594367 tibia
-    {3601, noKind, ThingDomain::Body}, // 05595083 joint
-    {3718, noKind, ThingDomain::Body}, // 05596442 pelvis
-    {4049, noKind, ThingDomain::Body}, // 05596651 pelvis
-    {3718, noKind, ThingDomain::Body}, // 05597050 pelvic_cavity
-    {5612, noKind, ThingDomain::Body}, // 05597436 crotch
-    {3603, noKind, ThingDomain::Body}, // 05597734 groin
-    {3711, noKind, ThingDomain::Body}, // 05598147 nose
-    {4086, noKind, ThingDomain::Body}, // 05599617 chin
-    {5614, noKind, ThingDomain::Body}, // 05599874 dimple
-    {4083, noKind, ThingDomain::Body}, // 05600109 nostril
-    {3635, noKind, ThingDomain::Body}, // 05600431 naris
-    {3607, noKind, ThingDomain::Body}, // 05600637 face
-    {4084, noKind, ThingDomain::Body}, // 05601357 countenance
-    {3601, noKind, ThingDomain::Body}, // 05601758 feature
-    {4086, noKind, ThingDomain::Body}, // 05602548 brow
-    {4086, noKind, ThingDomain::Body}, // 05602835 cheek
-    {4591, noKind, ThingDomain::Body}, // 05604254 wall
-    {4089, noKind, ThingDomain::Body}, // 05604434 abdominal_wall
-    {6073, noKind, ThingDomain::Body}, // 05605498 spindle
-    {3842, noKind, ThingDomain::Body}, // 05605944 serous_membrane
-    {4094, noKind, ThingDomain::Body}, // 05606528 albuginea
-    {3842, noKind, ThingDomain::Body}, // 05606633 tunic
-    {3718, noKind, ThingDomain::Body}, // 05606801 celom
-    {3847, noKind, ThingDomain::Body}, // 05607863 stem_cell
-    {3608, noKind, ThingDomain::Body}, // 05608868 receptor
-    {3635, noKind, ThingDomain::Body}, // 05610008 rima
-    {6271, noKind, ThingDomain::Other}, // 06255777 sheet
-    {4106, noKind, ThingDomain::Other}, // 06605396 dysphemism
-    {4103, noKind, ThingDomain::Other}, // 06696483 award
+    {3972, noKind, ThingDomain::Body}, // 05456945 gamete
+    {3973, noKind, ThingDomain::Body}, // 05457469 sperm
+    {3973, noKind, ThingDomain::Body}, // 05457973 ovum
+    {3699, 3943, ThingDomain::Body}, // 05459232 muscle_cell
+    {3793, noKind, ThingDomain::Body}, // 05460291 smooth_muscle
+    {3705, noKind, ThingDomain::Body}, // 05461816 muscular_structure
+    {3697, noKind, ThingDomain::Body}, // 05462674 neural_structure
+    {3979, noKind, ThingDomain::Body}, // 05463449 reflex_arc
+    {3699, 6237, ThingDomain::Body}, // 05464104 nerve_fiber
+    {3707, noKind, ThingDomain::Body}, // 05464685 medullary_sheath
+    {3943, noKind, ThingDomain::Body}, // 05465567 nerve_cell
+    {3983, noKind, ThingDomain::Body}, // 05465868 brain_cell
+    {3983, noKind, ThingDomain::Body}, // 05466696 motor_neuron
+    {3981, noKind, ThingDomain::Body}, // 05468849 axon
+    {3981, noKind, ThingDomain::Body}, // 05469861 dendrite
+    {3690, noKind, ThingDomain::Body}, // 05470189 process
+    {3988, noKind, ThingDomain::Body}, // 05473318 spicule
+    {3991, noKind, ThingDomain::Body}, // 05474346 nerve
+    {3799, noKind, ThingDomain::Body}, // 05475681 fiber_bundle
+    {3990, noKind, ThingDomain::Body}, // 05476256 cranial_nerve
+    {3992, noKind, ThingDomain::Body}, // 05478336 optic_nerve
+    {3992, noKind, ThingDomain::Body}, // 05478896 trigeminal
+    {3979, noKind, ThingDomain::Body}, // 05481095 brain
+    {3799, noKind, ThingDomain::Body}, // 05483388 grey_matter
+    {3865, noKind, ThingDomain::Body}, // 05483890 pituitary
+    {3865, noKind, ThingDomain::Body}, // 05485098 pineal_gland
+    {3865, noKind, ThingDomain::Body}, // 05485314 islands_of_Langerhans
+    {3979, noKind, ThingDomain::Body}, // 05485554 cerebellum
+    {3979, noKind, ThingDomain::Body}, // 05486510 cerebral_cortex
+    {3690, noKind, ThingDomain::Body}, // 05493303 lobe
+    {4002, noKind, ThingDomain::Body}, // 05493758 frontal_lobe
+    {4002, noKind, ThingDomain::Body}, // 05494933 temporal_lobe
+    {3979, noKind, ThingDomain::Body}, // 05495172 medulla_oblongata
+    {3979, noKind, ThingDomain::Body}, // 05496261 hippocampus
+    {3979, noKind, ThingDomain::Body}, // 05496990 diencephalon
+    {3979, noKind, ThingDomain::Body}, // 05499172 thalamus
+    {3979, noKind, ThingDomain::Body}, // 05499379 hypothalamus
+    {3979, noKind, ThingDomain::Body}, // 05500594 hindbrain
+    {3979, noKind, ThingDomain::Body}, // 05501185 brainstem
+    {3979, 3748, ThingDomain::Body}, // 05503705 spinal_cord
+    {3900, noKind, ThingDomain::Body}, // 05504107 spinal_fluid
+    {3704, noKind, ThingDomain::Body}, // 05508735 solar_plexus
+    {3705, noKind, ThingDomain::Body}, // 05510907 tract
+    {4015, noKind, ThingDomain::Body}, // 05511061 urinary_tract
+    {3705, noKind, ThingDomain::Body}, // 05511286 vascular_system
+    {4026, noKind, ThingDomain::Body}, // 05512139 bladder
+    {4018, noKind, ThingDomain::Body}, // 05512337 urinary_bladder
+    {3726, noKind, ThingDomain::Body}, // 05512835 ureter
+    {3800, noKind, ThingDomain::Body}, // 05513302 reproductive_organ
+    {4021, noKind, ThingDomain::Body}, // 05514081 genitalia
+    {4022, noKind, ThingDomain::Body}, // 05514410 female_genitalia
+    {4021, noKind, ThingDomain::Body}, // 05514717 female_internal_reproductive_organ
+    {4022, noKind, ThingDomain::Body}, // 05514905 male_genitalia
+    {3812, noKind, ThingDomain::Body}, // 05515670 sac
+    {4026, noKind, ThingDomain::Body}, // 05516848 pouch
+    {4027, noKind, ThingDomain::Body}, // 05517406 scrotum
+    {4026, noKind, ThingDomain::Body}, // 05517578 vesicle
+    {4029, noKind, ThingDomain::Body}, // 05517837 blister
+    {4029, noKind, ThingDomain::Body}, // 05518094 follicle
+    {4031, noKind, ThingDomain::Body}, // 05518257 hair_follicle
+    {3865, noKind, ThingDomain::Body}, // 05518614 corpus_luteum
+    {3720, 4024, ThingDomain::Body}, // 05518870 Fallopian_tube
+    {4024, noKind, ThingDomain::Body}, // 05519085 uterus
+    {3726, 3748, ThingDomain::Body}, // 05520479 umbilical_cord
+    {3898, noKind, ThingDomain::Body}, // 05520699 placenta
+    {4037, noKind, ThingDomain::Body}, // 05520965 afterbirth
+    {3726, noKind, ThingDomain::Body}, // 05521111 vagina
+    {4023, noKind, ThingDomain::Body}, // 05521514 cunt
+    {4023, noKind, ThingDomain::Body}, // 05521636 vulva
+    {3858, noKind, ThingDomain::Body}, // 05521934 hymen
+    {3800, noKind, ThingDomain::Body}, // 05523269 erectile_organ
+    {4043, noKind, ThingDomain::Body}, // 05523420 clitoris
+    {3865, noKind, ThingDomain::Body}, // 05524430 gonad
+    {4047, 4045, ThingDomain::Body}, // 05524615 testis
+    {4021, noKind, ThingDomain::Body}, // 05525252 male_reproductive_gland
+    {3726, noKind, ThingDomain::Body}, // 05526175 vas_deferens
+    {4043, noKind, ThingDomain::Body}, // 05526384 penis
+    {4049, noKind, ThingDomain::Body}, // 05526713 cock
+    {3748, noKind, ThingDomain::Body}, // 05527848 spermatic_cord
+    {3802, noKind, ThingDomain::Body}, // 05528060 respiratory_organ
+    {4026, noKind, ThingDomain::Body}, // 05528395 alveolus
+    {3812, noKind, ThingDomain::Body}, // 05528604 nasal_cavity
+    {3726, noKind, ThingDomain::Body}, // 05531379 cartilaginous_tube
+    {4055, noKind, ThingDomain::Body}, // 05531511 bronchus
+    {4055, noKind, ThingDomain::Body}, // 05531814 trachea
+    {3726, noKind, ThingDomain::Body}, // 05532225 alimentary_canal
+    {3863, noKind, ThingDomain::Body}, // 05532795 digestive_gland
+    {3863, noKind, ThingDomain::Body}, // 05532944 salivary_gland
+    {4060, noKind, ThingDomain::Body}, // 05533212 parotid_gland
+    {3722, 3978, ThingDomain::Body}, // 05533948 esophagus
+    {3802, noKind, ThingDomain::Body}, // 05534333 intestine
+    {4063, noKind, ThingDomain::Body}, // 05534712 small_intestine
+    {3725, noKind, ThingDomain::Body}, // 05535095 pylorus
+    {4064, noKind, ThingDomain::Body}, // 05535247 jejunum
+    {4063, noKind, ThingDomain::Body}, // 05535484 large_intestine
+    {4067, noKind, ThingDomain::Body}, // 05535869 colon
+    {3988, noKind, ThingDomain::Body}, // 05537576 appendix
+    {3690, noKind, ThingDomain::Body}, // 05537806 rectum
+    {3725, noKind, ThingDomain::Body}, // 05538016 anus
+    {3692, noKind, ThingDomain::Body}, // 05538494 perineum
+    {3696, noKind, ThingDomain::Body}, // 05538625 head
+    {4073, noKind, ThingDomain::Body}, // 05539138 human_head
+    {4074, noKind, ThingDomain::Body}, // 05539454 attic
+    {4725, noKind, ThingDomain::Body}, // 05539595 pate
+    {4076, noKind, ThingDomain::Body}, // 05539717 tonsure
+    {3708, noKind, ThingDomain::Body}, // 05539947 scalp
+    {3759, noKind, ThingDomain::Body}, // 05540121 skull
+    {3770, noKind, ThingDomain::Body}, // 05541645 parietal_bone
+    {3770, noKind, ThingDomain::Body}, // 05541872 occipital_bone
+    {3988, noKind, ThingDomain::Body}, // 05542193 mastoid
+    {4173, noKind, ThingDomain::Body}, // 05543177 synovial_joint
+    {3759, noKind, ThingDomain::Body}, // 05546040 jaw
+    {3696, noKind, ThingDomain::Body}, // 05546540 neck
+    {4718, noKind, ThingDomain::Body}, // 05547396 nape
+    {4089, noKind, ThingDomain::Body}, // 05547508 throat
+    {3722, noKind, ThingDomain::Body}, // 05548032 fistula
+    {3812, noKind, ThingDomain::Body}, // 05548726 tubular_cavity
+    {3690, noKind, ThingDomain::Body}, // 05548840 shoulder
+    {3812, noKind, ThingDomain::Body}, // 05549576 armpit
+    {3690, noKind, ThingDomain::Body}, // 05549830 torso
+    {3796, noKind, ThingDomain::Body}, // 05551711 pectoral
+    {3690, noKind, ThingDomain::Body}, // 05552607 thorax
+    {3812, noKind, ThingDomain::Body}, // 05553049 chest_cavity
+    {3696, noKind, ThingDomain::Body}, // 05553288 breast
+    {4096, noKind, ThingDomain::Body}, // 05553486 bosom
+    {3690, noKind, ThingDomain::Body}, // 05553618 thorax
+    {3863, noKind, ThingDomain::Body}, // 05554189 mammary_gland
+    {4099, noKind, ThingDomain::Body}, // 05554405 breast
+    {4021, noKind, ThingDomain::Body}, // 05554653 nipple
+    {3692, noKind, ThingDomain::Body}, // 05555688 waist
+    {3757, noKind, ThingDomain::Body}, // 05555917 belly
+    {4103, noKind, ThingDomain::Body}, // 05556071 pot
+    {3757, noKind, ThingDomain::Body}, // 05556204 spare_tire
+    {4715, noKind, ThingDomain::Body}, // 05556595 navel
+    {3690, noKind, ThingDomain::Body}, // 05556943 abdomen
+    {3796, noKind, ThingDomain::Body}, // 05557339 abdominal
+    {4107, noKind, ThingDomain::Body}, // 05557723 underbelly
+    {3812, noKind, ThingDomain::Body}, // 05558345 abdominal_cavity
+    {3692, noKind, ThingDomain::Body}, // 05558555 pubes
+    {3690, noKind, ThingDomain::Body}, // 05558717 back
+    {3690, noKind, ThingDomain::Body}, // 05559023 small
+    {3690, noKind, ThingDomain::Body}, // 05559256 buttocks
+    {3696, noKind, ThingDomain::Body}, // 05559908 extremity
+    {4115, noKind, ThingDomain::Body}, // 05560244 limb
+    {3690, noKind, ThingDomain::Body}, // 05560631 stump
+    {4116, noKind, ThingDomain::Body}, // 05560787 leg
+    {4116, noKind, ThingDomain::Body}, // 05562249 thigh
+    {3690, noKind, ThingDomain::Body}, // 05562756 shank
+    {4132, noKind, ThingDomain::Body}, // 05563034 vertebrate_foot
+    {4121, noKind, ThingDomain::Body}, // 05563266 foot
+    {4116, noKind, ThingDomain::Body}, // 05563770 arm
+    {4116, noKind, ThingDomain::Body}, // 05564323 forearm
+    {4132, noKind, ThingDomain::Body}, // 05564590 hand
+    {4125, noKind, ThingDomain::Body}, // 05565064 fist
+    {4125, noKind, ThingDomain::Body}, // 05565337 right
+    {3692, noKind, ThingDomain::Body}, // 05565696 palm
+    {4115, noKind, ThingDomain::Body}, // 05566097 digit
+    {4129, noKind, ThingDomain::Body}, // 05566366 minimus
+    {4129, 4132, ThingDomain::Body}, // 05566504 finger
+    {3696, noKind, ThingDomain::Body}, // 05566919 extremity
+    {4724, noKind, ThingDomain::Body}, // 05567117 fingertip
+    {4131, noKind, ThingDomain::Body}, // 05567217 thumb
+    {4131, noKind, ThingDomain::Body}, // 05567381 index
+    {4131, noKind, ThingDomain::Body}, // 05567604 middle_finger
+    {4131, 4130, ThingDomain::Body}, // 05567727 little_finger
+    {3794, noKind, ThingDomain::Body}, // 05570839 sphincter
+    {3794, noKind, ThingDomain::Body}, // 05573306 tensor
+    {4150, noKind, ThingDomain::Body}, // 05573602 knee
+    {4170, noKind, ThingDomain::Body}, // 05573895 femur
+    {3796, noKind, ThingDomain::Body}, // 05574332 calf
+    {4161, noKind, ThingDomain::Body}, // 05576573 arch
+    {4143, noKind, ThingDomain::Body}, // 05576950 instep
+    {4129, 4132, ThingDomain::Body}, // 05577410 toe
+    {4083, noKind, ThingDomain::Body}, // 05578251 gliding_joint
+    {4146, noKind, ThingDomain::Body}, // 05578442 ankle
+    {4161, noKind, ThingDomain::Body}, // 05578911 girdle
+    {4150, noKind, ThingDomain::Body}, // 05579944 elbow
+    {4083, noKind, ThingDomain::Body}, // 05580416 hinge_joint
+    {4152, noKind, ThingDomain::Body}, // 05580929 lamina
+    {3697, noKind, ThingDomain::Body}, // 05581349 plate
+    {3697, noKind, ThingDomain::Body}, // 05581514 horny_structure
+    {4153, noKind, ThingDomain::Body}, // 05581693 nail
+    {3746, noKind, ThingDomain::Body}, // 05582305 matrix
+    {4154, noKind, ThingDomain::Body}, // 05584265 fingernail
+    {4154, noKind, ThingDomain::Body}, // 05584486 toenail
+    {4146, noKind, ThingDomain::Body}, // 05584928 wrist
+    {4083, noKind, ThingDomain::Body}, // 05585205 knuckle
+    {3705, noKind, ThingDomain::Body}, // 05585383 skeletal_system
+    {3697, noKind, ThingDomain::Body}, // 05585665 skeletal_structure
+    {4160, 3706, ThingDomain::Body}, // 05586759 exoskeleton
+    {4161, noKind, ThingDomain::Body}, // 05588174 spinal_column
+    {3783, noKind, ThingDomain::Body}, // 05588551 cervical_vertebra
+    {3783, noKind, ThingDomain::Body}, // 05589132 thoracic_vertebra
+    {3783, noKind, ThingDomain::Body}, // 05589378 lumbar_vertebra
+    {3767, noKind, ThingDomain::Body}, // 05592733 diaphysis
+    {3767, noKind, ThingDomain::Body}, // 05593017 arm_bone
+    {4168, noKind, ThingDomain::Body}, // 05593181 humerus
+    {3767, noKind, ThingDomain::Body}, // 05594037 leg_bone
+    {4170, noKind, ThingDomain::Body}, // 05594201 fibula
+    {4170, noKind, ThingDomain::Body}, // 05594367 tibia
+    {3690, noKind, ThingDomain::Body}, // 05595083 joint
+    {3812, noKind, ThingDomain::Body}, // 05596442 pelvis
+    {4148, noKind, ThingDomain::Body}, // 05596651 pelvis
+    {3812, noKind, ThingDomain::Body}, // 05597050 pelvic_cavity
+    {5768, noKind, ThingDomain::Body}, // 05597436 crotch
+    {3692, noKind, ThingDomain::Body}, // 05597734 groin
+    {3805, noKind, ThingDomain::Body}, // 05598147 nose
+    {4186, noKind, ThingDomain::Body}, // 05599617 chin
+    {5770, noKind, ThingDomain::Body}, // 05599874 dimple
+    {4183, noKind, ThingDomain::Body}, // 05600109 nostril
+    {3725, noKind, ThingDomain::Body}, // 05600431 naris
+    {3696, noKind, ThingDomain::Body}, // 05600637 face
+    {4184, noKind, ThingDomain::Body}, // 05601357 countenance
+    {3690, noKind, ThingDomain::Body}, // 05601758 feature
+    {4186, noKind, ThingDomain::Body}, // 05602548 brow
+    {4186, noKind, ThingDomain::Body}, // 05602835 cheek
+    {4722, noKind, ThingDomain::Body}, // 05604254 wall
+    {4189, noKind, ThingDomain::Body}, // 05604434 abdominal_wall
+    {6237, noKind, ThingDomain::Body}, // 05605498 spindle
+    {3938, noKind, ThingDomain::Body}, // 05605944 serous_membrane
+    {4194, noKind, ThingDomain::Body}, // 05606528 albuginea
+    {3938, noKind, ThingDomain::Body}, // 05606633 tunic
+    {3812, noKind, ThingDomain::Body}, // 05606801 celom
+    {3943, noKind, ThingDomain::Body}, // 05607863 stem_cell
+    {3697, noKind, ThingDomain::Body}, // 05608868 receptor
+    {3725, noKind, ThingDomain::Body}, // 05610008 rima
+    {6437, noKind, ThingDomain::Other}, // 06255777 sheet
+    {4206, noKind, ThingDomain::Other}, // 06605396 dysphemism
+    {4203, noKind, ThingDomain::Other}, // 06696483 award
     {29, noKind, ThingDomain::Other}, // 06791372 signal
-    {4102, noKind, ThingDomain::Other}, // 06806469 symbol
+    {4202, noKind, ThingDomain::Other}, // 06806469 symbol
     {29, noKind, ThingDomain::Other}, // 07109019 auditory_communication
-    {4104, noKind, ThingDomain::Other}, // 07109196 speech
-    {4105, noKind, ThingDomain::Other}, // 07151380 saying
-    {6384, noKind, ThingDomain::Food}, // 07555863 food
+    {4204, noKind, ThingDomain::Other}, // 07109196 speech
+    {4205, noKind, ThingDomain::Other}, // 07151380 saying
+    {6553, noKind, ThingDomain::Food}, // 07555863 food
     {16, noKind, ThingDomain::Food}, // 07556637 comestible
-    {4121, noKind, ThingDomain::Food}, // 07556970 course
-    {4121, noKind, ThingDomain::Food}, // 07557165 dainty
-    {4121, noKind, ThingDomain::Food}, // 07557434 dish
+    {4225, noKind, ThingDomain::Food}, // 07556970 course
+    {4225, noKind, ThingDomain::Food}, // 07557165 dainty
+    {4225, noKind, ThingDomain::Food}, // 07557434 dish
+    {4225, noKind, ThingDomain::Food}, // 07560193 fast_food
     {16, noKind, ThingDomain::Food}, // 07560652 fare
-    {4107, noKind, ThingDomain::Food}, // 07563509 leftovers
-    {4112, noKind, ThingDomain::Food}, // 07565083 menu
-    {4112, noKind, ThingDomain::Food}, // 07565725 ration
+    {4207, noKind, ThingDomain::Food}, // 07563509 leftovers
+    {4213, noKind, ThingDomain::Food}, // 07565083 menu
+    {4213, noKind, ThingDomain::Food}, // 07565725 ration
     {16, noKind, ThingDomain::Food}, // 07566340 foodstuff
-    {4116, noKind, ThingDomain::Food}, // 07566863 starches
-    {4116, noKind, ThingDomain::Food}, // 07569106 flour
-    {4118, noKind, ThingDomain::Food}, // 07569873 soybean_meal
-    {5840, noKind, ThingDomain::Food}, // 07570237 gluten
+    {4217, noKind, ThingDomain::Food}, // 07566863 starches
+    {4217, noKind, ThingDomain::Food}, // 07567707 meal
+    {4219, noKind, ThingDomain::Food}, // 07568095 cornmeal
+    {4217, noKind, ThingDomain::Food}, // 07569106 flour
+    {4221, noKind, ThingDomain::Food}, // 07569543 wheat_flour
+    {4221, noKind, ThingDomain::Food}, // 07569873 soybean_meal
+    {5999, noKind, ThingDomain::Food}, // 07570237 gluten
     {16, noKind, ThingDomain::Food}, // 07570720 nutriment
     {35, noKind, ThingDomain::Food}, // 07571324 cuisine
     {16, noKind, ThingDomain::Food}, // 07572353 commissariat
-    {4116, noKind, ThingDomain::Food}, // 07572957 canned_food
-    {4124, noKind, ThingDomain::Food}, // 07573103 canned_meat
-    {4125, noKind, ThingDomain::Food}, // 07573347 Spam
-    {4121, noKind, ThingDomain::Food}, // 07573696 meal
-    {4127, noKind, ThingDomain::Food}, // 07574602 breakfast
-    {4127, noKind, ThingDomain::Food}, // 07575076 lunch
-    {4127, noKind, ThingDomain::Food}, // 07575726 dinner
-    {4127, noKind, ThingDomain::Food}, // 07576438 picnic
-    {4131, noKind, ThingDomain::Food}, // 07576577 cookout
-    {4127, noKind, ThingDomain::Food}, // 07577374 bite
-    {4127, noKind, ThingDomain::Food}, // 07578093 banquet
-    {5594, noKind, ThingDomain::Food}, // 07578363 helping
-    {5594, noKind, ThingDomain::Food}, // 07578879 taste
-    {4136, noKind, ThingDomain::Food}, // 07579076 morsel
-    {4136, noKind, ThingDomain::Food}, // 07579276 swallow
-    {4109, noKind, ThingDomain::Food}, // 07579575 entree
-    {4111, noKind, ThingDomain::Food}, // 07580253 special
-    {4111, noKind, ThingDomain::Food}, // 07580359 casserole
-    {4109, noKind, ThingDomain::Food}, // 07581346 appetizer
-    {4412, noKind, ThingDomain::Food}, // 07582441 relish
-    {4412, noKind, ThingDomain::Food}, // 07582609 dip
-    {4144, noKind, ThingDomain::Food}, // 07583066 guacamole
-    {4111, noKind, ThingDomain::Food}, // 07583197 soup
-    {4148, noKind, ThingDomain::Food}, // 07585107 chicken_broth
-    {4146, noKind, ThingDomain::Food}, // 07585208 broth
-    {4111, noKind, ThingDomain::Food}, // 07588947 stew
-    {4149, noKind, ThingDomain::Food}, // 07590611 hot_pot
-    {4107, noKind, ThingDomain::Food}, // 07593549 convenience_food
-    {4151, noKind, ThingDomain::Food}, // 07594511 takeout
-    {4110, noKind, ThingDomain::Food}, // 07594737 choice_morsel
-    {4155, noKind, ThingDomain::Food}, // 07595914 powdered_sugar
-    {4454, noKind, ThingDomain::Food}, // 07596046 granulated_sugar
-    {4154, noKind, ThingDomain::Food}, // 07596160 icing_sugar
-    {4454, noKind, ThingDomain::Food}, // 07596452 brown_sugar
-    {4110, noKind, ThingDomain::Food}, // 07596684 sweet
-    {4158, noKind, ThingDomain::Food}, // 07597145 confiture
-    {4158, noKind, ThingDomain::Food}, // 07597365 candy
-    {4160, noKind, ThingDomain::Food}, // 07599783 brittle
-    {4158, noKind, ThingDomain::Food}, // 07599998 chewing_gum
-    {4162, noKind, ThingDomain::Food}, // 07600285 bubble_gum
-    {4159, noKind, ThingDomain::Food}, // 07600506 candied_fruit
-    {4160, noKind, ThingDomain::Food}, // 07601809 caramel
-    {4160, noKind, ThingDomain::Food}, // 07607605 lollipop
-    {4160, noKind, ThingDomain::Food}, // 07608339 nougat
-    {4160, noKind, ThingDomain::Food}, // 07608980 rock_candy
-    {4109, noKind, ThingDomain::Food}, // 07609840 dessert
-    {4169, noKind, ThingDomain::Food}, // 07610890 charlotte
-    {4169, noKind, ThingDomain::Food}, // 07611148 dumpling
-    {4169, noKind, ThingDomain::Food}, // 07611358 frozen_dessert
-    {4169, noKind, ThingDomain::Food}, // 07612996 pudding
-    {4173, noKind, ThingDomain::Food}, // 07613480 trifle
-    {4172, noKind, ThingDomain::Food}, // 07614500 ice_cream
-    {4172, noKind, ThingDomain::Food}, // 07615774 ice_lolly
-    {4111, noKind, ThingDomain::Food}, // 07617188 pudding
-    {4111, noKind, ThingDomain::Food}, // 07619004 custard
-    {4116, noKind, ThingDomain::Food}, // 07619881 tapioca
-    {4183, noKind, ThingDomain::Food}, // 07620822 frosting
-    {4183, noKind, ThingDomain::Food}, // 07621001 glaze
-    {1474, noKind, ThingDomain::Food}, // 07621618 garnish
-    {4182, noKind, ThingDomain::Food}, // 07621776 topping
-    {4107, noKind, ThingDomain::Food}, // 07622061 baked_goods
-    {4137, noKind, ThingDomain::Food}, // 07622261 crumb
-    {4185, noKind, ThingDomain::Food}, // 07622473 breadcrumb
-    {4184, noKind, ThingDomain::Food}, // 07622708 pastry
-    {4457, noKind, ThingDomain::Food}, // 07623136 pastry
-    {4187, noKind, ThingDomain::Food}, // 07623664 tart
-    {4192, noKind, ThingDomain::Food}, // 07623933 tart
-    {4111, noKind, ThingDomain::Food}, // 07624466 turnover
-    {4187, noKind, ThingDomain::Food}, // 07625493 pie
-    {4192, noKind, ThingDomain::Food}, // 07626174 apple_pie
-    {4187, noKind, ThingDomain::Food}, // 07626959 French_pastry
-    {4194, noKind, ThingDomain::Food}, // 07627086 napoleon
-    {4187, noKind, ThingDomain::Food}, // 07628470 puff
-    {4184, noKind, ThingDomain::Food}, // 07628870 cake
-    {4197, noKind, ThingDomain::Food}, // 07635155 cookie
-    {4198, noKind, ThingDomain::Food}, // 07636869 kiss
-    {4197, noKind, ThingDomain::Food}, // 07640203 pancake
-    {4159, noKind, ThingDomain::Food}, // 07642471 conserve
-    {4201, noKind, ThingDomain::Food}, // 07642933 jam
-    {4110, noKind, ThingDomain::Food}, // 07643981 gelatin
-    {4203, noKind, ThingDomain::Food}, // 07644244 gelatin_dessert
-    {4216, noKind, ThingDomain::Food}, // 07644382 bird
-    {4205, noKind, ThingDomain::Food}, // 07644706 poultry
-    {4206, noKind, ThingDomain::Food}, // 07644967 chicken
-    {4207, noKind, ThingDomain::Food}, // 07645242 broiler
-    {4207, noKind, ThingDomain::Food}, // 07645469 fryer
-    {4205, noKind, ThingDomain::Food}, // 07646927 wildfowl
-    {4210, noKind, ThingDomain::Food}, // 07647115 grouse
-    {4210, noKind, ThingDomain::Food}, // 07647321 quail
-    {4210, noKind, ThingDomain::Food}, // 07647496 partridge
-    {4135, noKind, ThingDomain::Food}, // 07647870 drumstick
-    {4214, noKind, ThingDomain::Food}, // 07648150 chicken_leg
-    {4107, noKind, ThingDomain::Food}, // 07649854 meat
-    {4216, noKind, ThingDomain::Food}, // 07650449 game
-    {4216, noKind, ThingDomain::Food}, // 07651159 raw_meat
-    {4216, noKind, ThingDomain::Food}, // 07651454 variety_meat
-    {4217, noKind, ThingDomain::Food}, // 07653311 venison
-    {4216, noKind, ThingDomain::Food}, // 07653394 cut
-    {4221, noKind, ThingDomain::Food}, // 07653982 chop
-    {4111, noKind, ThingDomain::Food}, // 07654148 barbecue
-    {4221, noKind, ThingDomain::Food}, // 07654538 chine
-    {4135, noKind, ThingDomain::Food}, // 07654667 piece
-    {4225, noKind, ThingDomain::Food}, // 07655337 fillet
-    {4221, noKind, ThingDomain::Food}, // 07657903 steak
-    {4227, noKind, ThingDomain::Food}, // 07658168 beefsteak
-    {4221, noKind, ThingDomain::Food}, // 07658678 loin
-    {4221, noKind, ThingDomain::Food}, // 07659793 tenderloin
-    {4219, noKind, ThingDomain::Food}, // 07663220 tripe
-    {4111, noKind, ThingDomain::Food}, // 07663899 patty
-    {4216, noKind, ThingDomain::Food}, // 07664770 jerky
-    {4233, noKind, ThingDomain::Food}, // 07664936 beef_jerky
-    {4216, noKind, ThingDomain::Food}, // 07666733 mouton
-    {4216, noKind, ThingDomain::Food}, // 07668702 pork
-    {4221, noKind, ThingDomain::Food}, // 07668902 cut_of_pork
-    {4236, noKind, ThingDomain::Food}, // 07669098 cochon_de_lait
-    {4237, noKind, ThingDomain::Food}, // 07669891 ham
-    {4222, noKind, ThingDomain::Food}, // 07670254 porkchop
-    {4237, noKind, ThingDomain::Food}, // 07670433 bacon
-    {5622, noKind, ThingDomain::Food}, // 07670731 rind
-    {6069, noKind, ThingDomain::Food}, // 07672135 edible_fat
-    {4243, noKind, ThingDomain::Food}, // 07672421 lard
-    {4243, noKind, ThingDomain::Food}, // 07672790 suet
-    {4247, noKind, ThingDomain::Food}, // 07673145 cooking_oil
-    {4243, noKind, ThingDomain::Food}, // 07673397 vegetable_oil
-    {4247, noKind, ThingDomain::Food}, // 07674001 canola_oil
-    {4247, noKind, ThingDomain::Food}, // 07674161 coconut_oil
-    {4247, noKind, ThingDomain::Food}, // 07674508 olive_oil
-    {4247, noKind, ThingDomain::Food}, // 07674617 palm_oil
-    {4247, noKind, ThingDomain::Food}, // 07675156 sesame_oil
-    {4216, noKind, ThingDomain::Food}, // 07675627 sausage
-    {4253, noKind, ThingDomain::Food}, // 07676121 blood_sausage
-    {4253, noKind, ThingDomain::Food}, // 07676273 bologna
-    {4253, noKind, ThingDomain::Food}, // 07676602 frank
-    {4253, noKind, ThingDomain::Food}, // 07677593 pork_sausage
-    {4253, noKind, ThingDomain::Food}, // 07677747 salami
-    {4257, noKind, ThingDomain::Food}, // 07677982 bratwurst
-    {4257, noKind, ThingDomain::Food}, // 07678193 saveloy
-    {4470, noKind, ThingDomain::Food}, // 07678729 stuffing
-    {4261, noKind, ThingDomain::Food}, // 07679140 forcemeat
-    {4184, 4117, ThingDomain::Food}, // 07679356 bread
-    {4263, noKind, ThingDomain::Food}, // 07680932 bun
-    {4263, noKind, ThingDomain::Food}, // 07682624 flatbread
-    {4263, noKind, ThingDomain::Food}, // 07684289 nan
-    {4263, noKind, ThingDomain::Food}, // 07684600 quick_bread
-    {4267, noKind, ThingDomain::Food}, // 07687789 cornbread
-    {4268, noKind, ThingDomain::Food}, // 07688021 corn_cake
-    {4268, noKind, ThingDomain::Food}, // 07688757 corn_dab
-    {4264, noKind, ThingDomain::Food}, // 07692614 sweet_roll
-    {4271, noKind, ThingDomain::Food}, // 07692887 bear_claw
-    {4304, noKind, ThingDomain::Food}, // 07695965 sandwich
-    {4273, noKind, ThingDomain::Food}, // 07696839 club_sandwich
-    {4273, noKind, ThingDomain::Food}, // 07697100 hamburger
-    {4273, noKind, ThingDomain::Food}, // 07697825 bomber
-    {4273, noKind, ThingDomain::Food}, // 07698672 western
-    {4107, noKind, ThingDomain::Food}, // 07698915 pasta
-    {4278, noKind, ThingDomain::Food}, // 07699584 noodle
-    {4278, noKind, ThingDomain::Food}, // 07699914 spaghetti
-    {4278, noKind, ThingDomain::Food}, // 07700868 vermicelli
-    {4283, noKind, ThingDomain::Food}, // 07702057 won_ton
-    {4278, noKind, ThingDomain::Food}, // 07702193 dumpling
-    {4107, noKind, ThingDomain::Food}, // 07702642 breakfast_food
-    {4284, noKind, ThingDomain::Food}, // 07702796 cereal
-    {4465, noKind, ThingDomain::Food}, // 07704054 gruel
-    {4286, noKind, ThingDomain::Food}, // 07704205 congee
-    {4285, noKind, ThingDomain::Food}, // 07704755 cold_cereal
-    {4288, noKind, ThingDomain::Food}, // 07705557 puffed_rice
-    {4107, noKind, ThingDomain::Food}, // 07705711 produce
-    {4290, 5556, ThingDomain::Food}, // 07705931 edible_fruit
-    {4290, noKind, ThingDomain::Food}, // 07707451 vegetable
-    {4290, noKind, ThingDomain::Food}, // 07708260 eater
-    {4292, noKind, ThingDomain::Food}, // 07708798 legume
-    {4292, noKind, ThingDomain::Food}, // 07709172 potherb
-    {4292, noKind, ThingDomain::Food}, // 07709333 greens
-    {4446, noKind, ThingDomain::Food}, // 07709881 bean_curd
-    {4292, noKind, ThingDomain::Food}, // 07710007 solanaceous_vegetable
-    {4292, noKind, ThingDomain::Food}, // 07710283 root_vegetable
-    {4299, 4117, ThingDomain::Food}, // 07710616 potato
-    {4300, noKind, ThingDomain::Food}, // 07711080 french_fries
-    {4300, noKind, ThingDomain::Food}, // 07711569 mashed_potato
-    {4299, noKind, ThingDomain::Food}, // 07712063 sweet_potato
-    {4111, noKind, ThingDomain::Food}, // 07712382 snack_food
-    {4304, noKind, ThingDomain::Food}, // 07712559 chip
-    {4292, noKind, ThingDomain::Food}, // 07713267 pieplant
-    {4292, noKind, ThingDomain::Food}, // 07713395 cruciferous_vegetable
-    {4307, noKind, ThingDomain::Food}, // 07713895 cabbage
-    {4292, noKind, ThingDomain::Food}, // 07719330 bamboo_shoot
-    {4296, noKind, ThingDomain::Food}, // 07719437 sprout
-    {4310, noKind, ThingDomain::Food}, // 07719616 bean_sprout
-    {4298, noKind, ThingDomain::Food}, // 07720442 pepper
-    {4312, noKind, ThingDomain::Food}, // 07720615 sweet_pepper
-    {4313, noKind, ThingDomain::Food}, // 07721018 green_pepper
-    {4312, noKind, ThingDomain::Food}, // 07721325 hot_pepper
-    {4315, noKind, ThingDomain::Food}, // 07721456 chili
-    {4292, noKind, ThingDomain::Food}, // 07722217 onion
-    {4317, noKind, ThingDomain::Food}, // 07722485 green_onion
-    {4292, noKind, ThingDomain::Food}, // 07723039 leek
-    {4296, noKind, ThingDomain::Food}, // 07723330 salad_green
-    {4320, noKind, ThingDomain::Food}, // 07723559 lettuce
-    {4294, noKind, ThingDomain::Food}, // 07724943 bean
-    {4322, noKind, ThingDomain::Food}, // 07726796 common_bean
-    {4323, noKind, ThingDomain::Food}, // 07727578 fresh_bean
-    {4324, noKind, ThingDomain::Food}, // 07727868 green_bean
-    {4325, noKind, ThingDomain::Food}, // 07728053 snap_bean
-    {4324, noKind, ThingDomain::Food}, // 07728804 shell_bean
-    {4327, noKind, ThingDomain::Food}, // 07729828 green_soybean
-    {4298, noKind, ThingDomain::Food}, // 07734017 tomato
-    {4299, 4307, ThingDomain::Food}, // 07735687 radish
-    {5559, noKind, ThingDomain::Food}, // 07737081 edible_nut
-    {4242, noKind, ThingDomain::Food}, // 07738353 peel
-    {4291, 5563, ThingDomain::Food}, // 07739125 apple
-    {4333, noKind, ThingDomain::Food}, // 07739506 eating_apple
-    {4334, noKind, ThingDomain::Food}, // 07740220 Delicious
-    {4334, noKind, ThingDomain::Food}, // 07740855 Jonathan
-    {4291, noKind, ThingDomain::Food}, // 07742704 berry
-    {4337, 5562, ThingDomain::Food}, // 07744811 blackberry
-    {4337, noKind, ThingDomain::Food}, // 07745940 strawberry
-    {4291, noKind, ThingDomain::Food}, // 07746551 carambola
-    {4291, noKind, ThingDomain::Food}, // 07747055 citrus
-    {4341, noKind, ThingDomain::Food}, // 07747607 orange
-    {4341, noKind, ThingDomain::Food}, // 07749582 lemon
-    {4291, 5561, ThingDomain::Food}, // 07751004 peach
-    {4291, noKind, ThingDomain::Food}, // 07752377 dried_fruit
-    {4345, noKind, ThingDomain::Food}, // 07752664 raisin
-    {4291, noKind, ThingDomain::Food}, // 07755411 melon
-    {4291, noKind, ThingDomain::Food}, // 07758680 grape
-    {4348, noKind, ThingDomain::Food}, // 07759816 vinifera_grape
-    {4349, noKind, ThingDomain::Food}, // 07760070 emperor
-    {4291, noKind, ThingDomain::Food}, // 07763629 kiwi
-    {4291, 5561, ThingDomain::Food}, // 07765999 jujube
-    {4291, 5563, ThingDomain::Food}, // 07767847 pear
-    {4331, noKind, ThingDomain::Food}, // 07771212 walnut
-    {4331, noKind, ThingDomain::Food}, // 07771731 brazil_nut
-    {4331, noKind, ThingDomain::Food}, // 07772147 cashew
-    {4331, noKind, ThingDomain::Food}, // 07774842 pine_nut
-    {4331, noKind, ThingDomain::Food}, // 07775050 pistachio
-    {4107, noKind, ThingDomain::Food}, // 07775375 fish
-    {4362, noKind, ThingDomain::Food}, // 07775905 saltwater_fish
-    {4362, noKind, ThingDomain::Food}, // 07776545 freshwater_fish
-    {4107, noKind, ThingDomain::Food}, // 07776866 seafood
-    {4361, noKind, ThingDomain::Food}, // 07777358 bream
-    {4360, noKind, ThingDomain::Food}, // 07778224 grouper
-    {4360, noKind, ThingDomain::Food}, // 07778342 croaker
-    {4361, noKind, ThingDomain::Food}, // 07779123 carp
-    {4361, noKind, ThingDomain::Food}, // 07780038 catfish
-    {4360, noKind, ThingDomain::Food}, // 07781319 mackerel
-    {4368, noKind, ThingDomain::Food}, // 07781497 Spanish_mackerel
-    {4362, noKind, ThingDomain::Food}, // 07781801 squid
-    {4360, noKind, ThingDomain::Food}, // 07781972 blowfish
-    {4362, noKind, ThingDomain::Food}, // 07782365 octopus
-    {4362, noKind, ThingDomain::Food}, // 07783210 shellfish
-    {4373, noKind, ThingDomain::Food}, // 07783550 mussel
-    {4359, noKind, ThingDomain::Food}, // 07783667 anchovy
-    {4359, noKind, ThingDomain::Food}, // 07783967 eel
-    {4360, noKind, ThingDomain::Food}, // 07784522 herring
-    {4360, noKind, ThingDomain::Food}, // 07786005 butterfish
-    {4373, noKind, ThingDomain::Food}, // 07786686 clam
-    {4379, noKind, ThingDomain::Food}, // 07787429 soft-shell_clam
-    {4373, noKind, ThingDomain::Food}, // 07787715 crab
-    {4373, noKind, ThingDomain::Food}, // 07792725 lobster
-    {4373, noKind, ThingDomain::Food}, // 07793260 spiny_lobster
-    {4360, noKind, ThingDomain::Food}, // 07794063 sardine
-    {4362, noKind, ThingDomain::Food}, // 07794159 prawn
-    {4359, noKind, ThingDomain::Food}, // 07794452 trout
-    {4386, noKind, ThingDomain::Food}, // 07794605 rainbow_trout
-    {4362, noKind, ThingDomain::Food}, // 07795317 whitefish
-    {4373, noKind, ThingDomain::Food}, // 07797641 scallop
-    {4359, noKind, ThingDomain::Food}, // 07798357 shad
-    {4377, noKind, ThingDomain::Food}, // 07799132 whitebait
-    {4362, noKind, ThingDomain::Food}, // 07799278 roe
-    {4392, noKind, ThingDomain::Food}, // 07799579 caviar
+    {4217, noKind, ThingDomain::Food}, // 07572957 canned_food
+    {4228, noKind, ThingDomain::Food}, // 07573103 canned_meat
+    {4229, noKind, ThingDomain::Food}, // 07573347 Spam
+    {4225, noKind, ThingDomain::Food}, // 07573696 meal
+    {4239, noKind, ThingDomain::Food}, // 07574504 refreshment
+    {4231, noKind, ThingDomain::Food}, // 07574602 breakfast
+    {4231, noKind, ThingDomain::Food}, // 07575076 lunch
+    {4231, noKind, ThingDomain::Food}, // 07575510 tea
+    {4231, noKind, ThingDomain::Food}, // 07575726 dinner
+    {4231, noKind, ThingDomain::Food}, // 07576438 picnic
+    {4237, noKind, ThingDomain::Food}, // 07576577 cookout
+    {4231, noKind, ThingDomain::Food}, // 07577374 bite
+    {4231, noKind, ThingDomain::Food}, // 07578093 banquet
+    {5750, noKind, ThingDomain::Food}, // 07578363 helping
+    {5750, noKind, ThingDomain::Food}, // 07578879 taste
+    {4242, noKind, ThingDomain::Food}, // 07579076 morsel
+    {4242, noKind, ThingDomain::Food}, // 07579276 swallow
+    {4209, noKind, ThingDomain::Food}, // 07579575 entree
+    {4211, noKind, ThingDomain::Food}, // 07580253 special
+    {4211, noKind, ThingDomain::Food}, // 07580359 casserole
+    {4209, noKind, ThingDomain::Food}, // 07581346 appetizer
+    {4535, noKind, ThingDomain::Food}, // 07582441 relish
+    {4535, noKind, ThingDomain::Food}, // 07582609 dip
+    {4250, noKind, ThingDomain::Food}, // 07583066 guacamole
+    {4211, noKind, ThingDomain::Food}, // 07583197 soup
+    {4252, noKind, ThingDomain::Food}, // 07584593 broth
+    {4255, noKind, ThingDomain::Food}, // 07585107 chicken_broth
+    {4252, noKind, ThingDomain::Food}, // 07585208 broth
+    {4211, noKind, ThingDomain::Food}, // 07588947 stew
+    {4256, noKind, ThingDomain::Food}, // 07590611 hot_pot
+    {4207, noKind, ThingDomain::Food}, // 07593549 convenience_food
+    {4258, noKind, ThingDomain::Food}, // 07594511 takeout
+    {4210, noKind, ThingDomain::Food}, // 07594737 choice_morsel
+    {4262, noKind, ThingDomain::Food}, // 07595914 powdered_sugar
+    {4582, noKind, ThingDomain::Food}, // 07596046 granulated_sugar
+    {4261, noKind, ThingDomain::Food}, // 07596160 icing_sugar
+    {4582, noKind, ThingDomain::Food}, // 07596452 brown_sugar
+    {4210, noKind, ThingDomain::Food}, // 07596684 sweet
+    {4265, noKind, ThingDomain::Food}, // 07597145 confiture
+    {4265, noKind, ThingDomain::Food}, // 07597365 candy
+    {4267, noKind, ThingDomain::Food}, // 07599783 brittle
+    {4265, noKind, ThingDomain::Food}, // 07599998 chewing_gum
+    {4269, noKind, ThingDomain::Food}, // 07600285 bubble_gum
+    {4266, noKind, ThingDomain::Food}, // 07600506 candied_fruit
+    {4267, noKind, ThingDomain::Food}, // 07601809 caramel
+    {4267, noKind, ThingDomain::Food}, // 07607605 lollipop
+    {4267, noKind, ThingDomain::Food}, // 07607707 lozenge
+    {4274, noKind, ThingDomain::Food}, // 07607967 cough_drop
+    {4267, noKind, ThingDomain::Food}, // 07608339 nougat
+    {4267, noKind, ThingDomain::Food}, // 07608980 rock_candy
+    {4209, noKind, ThingDomain::Food}, // 07609840 dessert
+    {4278, noKind, ThingDomain::Food}, // 07610890 charlotte
+    {4278, noKind, ThingDomain::Food}, // 07611148 dumpling
+    {4278, noKind, ThingDomain::Food}, // 07611358 frozen_dessert
+    {4278, noKind, ThingDomain::Food}, // 07612996 pudding
+    {4282, noKind, ThingDomain::Food}, // 07613480 trifle
+    {4281, noKind, ThingDomain::Food}, // 07614500 ice_cream
+    {4281, noKind, ThingDomain::Food}, // 07615774 ice_lolly
+    {4211, noKind, ThingDomain::Food}, // 07617188 pudding
+    {4211, noKind, ThingDomain::Food}, // 07619004 custard
+    {4217, noKind, ThingDomain::Food}, // 07619881 tapioca
+    {4292, noKind, ThingDomain::Food}, // 07620822 frosting
+    {4292, noKind, ThingDomain::Food}, // 07621001 glaze
+    {1508, noKind, ThingDomain::Food}, // 07621618 garnish
+    {4291, noKind, ThingDomain::Food}, // 07621776 topping
+    {4207, noKind, ThingDomain::Food}, // 07622061 baked_goods
+    {4243, noKind, ThingDomain::Food}, // 07622261 crumb
+    {4294, noKind, ThingDomain::Food}, // 07622473 breadcrumb
+    {4293, noKind, ThingDomain::Food}, // 07622708 pastry
+    {4586, noKind, ThingDomain::Food}, // 07623136 pastry
+    {4296, noKind, ThingDomain::Food}, // 07623664 tart
+    {4301, noKind, ThingDomain::Food}, // 07623933 tart
+    {4211, noKind, ThingDomain::Food}, // 07624466 turnover
+    {4296, noKind, ThingDomain::Food}, // 07625493 pie
+    {4301, noKind, ThingDomain::Food}, // 07626174 apple_pie
+    {4296, noKind, ThingDomain::Food}, // 07626959 French_pastry
+    {4303, noKind, ThingDomain::Food}, // 07627086 napoleon
+    {4296, noKind, ThingDomain::Food}, // 07628470 puff
+    {4293, noKind, ThingDomain::Food}, // 07628870 cake
+    {4306, noKind, ThingDomain::Food}, // 07635155 cookie
+    {4307, noKind, ThingDomain::Food}, // 07636869 kiss
+    {4306, noKind, ThingDomain::Food}, // 07640203 pancake
+    {4266, noKind, ThingDomain::Food}, // 07642471 conserve
+    {4310, noKind, ThingDomain::Food}, // 07642933 jam
+    {4210, noKind, ThingDomain::Food}, // 07643981 gelatin
+    {4312, noKind, ThingDomain::Food}, // 07644244 gelatin_dessert
+    {4326, noKind, ThingDomain::Food}, // 07644382 bird
+    {4314, noKind, ThingDomain::Food}, // 07644706 poultry
+    {4315, noKind, ThingDomain::Food}, // 07644967 chicken
+    {4316, noKind, ThingDomain::Food}, // 07645242 broiler
+    {4316, noKind, ThingDomain::Food}, // 07645469 fryer
+    {4314, noKind, ThingDomain::Food}, // 07646927 wildfowl
+    {4319, noKind, ThingDomain::Food}, // 07647115 grouse
+    {4319, noKind, ThingDomain::Food}, // 07647321 quail
+    {4319, noKind, ThingDomain::Food}, // 07647496 partridge
+    {4241, noKind, ThingDomain::Food}, // 07647870 drumstick
+    {4323, noKind, ThingDomain::Food}, // 07648150 chicken_leg
+    {4241, noKind, ThingDomain::Food}, // 07648408 breast
+    {4207, noKind, ThingDomain::Food}, // 07649854 meat
+    {4326, noKind, ThingDomain::Food}, // 07650449 game
+    {4326, noKind, ThingDomain::Food}, // 07651159 raw_meat
+    {4326, noKind, ThingDomain::Food}, // 07651454 variety_meat
+    {4327, noKind, ThingDomain::Food}, // 07653311 venison
+    {4326, noKind, ThingDomain::Food}, // 07653394 cut
+    {4331, noKind, ThingDomain::Food}, // 07653982 chop
+    {4211, noKind, ThingDomain::Food}, // 07654148 barbecue
+    {4331, noKind, ThingDomain::Food}, // 07654538 chine
+    {4241, noKind, ThingDomain::Food}, // 07654667 piece
+    {4335, noKind, ThingDomain::Food}, // 07655337 fillet
+    {4331, noKind, ThingDomain::Food}, // 07655626 side
+    {4331, noKind, ThingDomain::Food}, // 07657903 steak
+    {4338, noKind, ThingDomain::Food}, // 07658168 beefsteak
+    {4331, noKind, ThingDomain::Food}, // 07658678 loin
+    {4331, noKind, ThingDomain::Food}, // 07659793 tenderloin
+    {4329, noKind, ThingDomain::Food}, // 07663220 tripe
+    {4211, noKind, ThingDomain::Food}, // 07663899 patty
+    {4326, noKind, ThingDomain::Food}, // 07664770 jerky
+    {4344, noKind, ThingDomain::Food}, // 07664936 beef_jerky
+    {4326, noKind, ThingDomain::Food}, // 07666733 mouton
+    {4326, noKind, ThingDomain::Food}, // 07668702 pork
+    {4331, noKind, ThingDomain::Food}, // 07668902 cut_of_pork
+    {4347, noKind, ThingDomain::Food}, // 07669098 cochon_de_lait
+    {4337, noKind, ThingDomain::Food}, // 07669588 side_of_pork
+    {4350, noKind, ThingDomain::Food}, // 07669713 pork_belly
+    {4348, noKind, ThingDomain::Food}, // 07669891 ham
+    {4332, noKind, ThingDomain::Food}, // 07670254 porkchop
+    {4348, noKind, ThingDomain::Food}, // 07670433 bacon
+    {5778, noKind, ThingDomain::Food}, // 07670731 rind
+    {4347, noKind, ThingDomain::Food}, // 07671107 salt_pork
+    {6232, noKind, ThingDomain::Food}, // 07672135 edible_fat
+    {4357, noKind, ThingDomain::Food}, // 07672421 lard
+    {4357, noKind, ThingDomain::Food}, // 07672790 suet
+    {4361, noKind, ThingDomain::Food}, // 07673145 cooking_oil
+    {4357, noKind, ThingDomain::Food}, // 07673397 vegetable_oil
+    {4361, noKind, ThingDomain::Food}, // 07674001 canola_oil
+    {4361, noKind, ThingDomain::Food}, // 07674161 coconut_oil
+    {4361, noKind, ThingDomain::Food}, // 07674508 olive_oil
+    {4361, noKind, ThingDomain::Food}, // 07674617 palm_oil
+    {4361, noKind, ThingDomain::Food}, // 07675156 sesame_oil
+    {4326, noKind, ThingDomain::Food}, // 07675627 sausage
+    {4367, noKind, ThingDomain::Food}, // 07676121 blood_sausage
+    {4367, noKind, ThingDomain::Food}, // 07676273 bologna
+    {4367, noKind, ThingDomain::Food}, // 07676602 frank
+    {4367, noKind, ThingDomain::Food}, // 07677593 pork_sausage
+    {4367, noKind, ThingDomain::Food}, // 07677747 salami
+    {4371, noKind, ThingDomain::Food}, // 07677982 bratwurst
+    {4371, noKind, ThingDomain::Food}, // 07678193 saveloy
+    {4599, noKind, ThingDomain::Food}, // 07678586 mincemeat
+    {4599, noKind, ThingDomain::Food}, // 07678729 stuffing
+    {4376, noKind, ThingDomain::Food}, // 07679140 forcemeat
+    {4293, 4218, ThingDomain::Food}, // 07679356 bread
+    {4378, noKind, ThingDomain::Food}, // 07680932 bun
+    {4378, noKind, ThingDomain::Food}, // 07682624 flatbread
+    {4378, noKind, ThingDomain::Food}, // 07684289 nan
+    {4378, noKind, ThingDomain::Food}, // 07684600 quick_bread
+    {4382, noKind, ThingDomain::Food}, // 07687789 cornbread
+    {4383, noKind, ThingDomain::Food}, // 07688021 corn_cake
+    {4383, noKind, ThingDomain::Food}, // 07688757 corn_dab
+    {4382, noKind, ThingDomain::Food}, // 07690273 muffin
+    {4379, noKind, ThingDomain::Food}, // 07692614 sweet_roll
+    {4387, noKind, ThingDomain::Food}, // 07692887 bear_claw
+    {4420, noKind, ThingDomain::Food}, // 07695965 sandwich
+    {4389, noKind, ThingDomain::Food}, // 07696839 club_sandwich
+    {4389, noKind, ThingDomain::Food}, // 07697100 hamburger
+    {4389, noKind, ThingDomain::Food}, // 07697825 bomber
+    {4389, noKind, ThingDomain::Food}, // 07698672 western
+    {4207, noKind, ThingDomain::Food}, // 07698915 pasta
+    {4394, noKind, ThingDomain::Food}, // 07699584 noodle
+    {4394, noKind, ThingDomain::Food}, // 07699914 spaghetti
+    {4394, noKind, ThingDomain::Food}, // 07700868 vermicelli
+    {4399, noKind, ThingDomain::Food}, // 07702057 won_ton
+    {4394, noKind, ThingDomain::Food}, // 07702193 dumpling
+    {4207, noKind, ThingDomain::Food}, // 07702642 breakfast_food
+    {4400, noKind, ThingDomain::Food}, // 07702796 cereal
+    {4594, noKind, ThingDomain::Food}, // 07704054 gruel
+    {4402, noKind, ThingDomain::Food}, // 07704205 congee
+    {4401, noKind, ThingDomain::Food}, // 07704755 cold_cereal
+    {4404, noKind, ThingDomain::Food}, // 07705557 puffed_rice
+    {4207, noKind, ThingDomain::Food}, // 07705711 produce
+    {4406, 5710, ThingDomain::Food}, // 07705931 edible_fruit
+    {4406, noKind, ThingDomain::Food}, // 07707451 vegetable
+    {4406, noKind, ThingDomain::Food}, // 07708260 eater
+    {4408, noKind, ThingDomain::Food}, // 07708798 legume
+    {4408, noKind, ThingDomain::Food}, // 07709172 potherb
+    {4408, noKind, ThingDomain::Food}, // 07709333 greens
+    {4573, noKind, ThingDomain::Food}, // 07709881 bean_curd
+    {4408, noKind, ThingDomain::Food}, // 07710007 solanaceous_vegetable
+    {4408, noKind, ThingDomain::Food}, // 07710283 root_vegetable
+    {4415, 4218, ThingDomain::Food}, // 07710616 potato
+    {4416, noKind, ThingDomain::Food}, // 07711080 french_fries
+    {4416, noKind, ThingDomain::Food}, // 07711569 mashed_potato
+    {4415, noKind, ThingDomain::Food}, // 07712063 sweet_potato
+    {4211, noKind, ThingDomain::Food}, // 07712382 snack_food
+    {4420, noKind, ThingDomain::Food}, // 07712559 chip
+    {4408, noKind, ThingDomain::Food}, // 07713267 pieplant
+    {4408, noKind, ThingDomain::Food}, // 07713395 cruciferous_vegetable
+    {4423, noKind, ThingDomain::Food}, // 07713895 cabbage
+    {4408, noKind, ThingDomain::Food}, // 07719330 bamboo_shoot
+    {4412, noKind, ThingDomain::Food}, // 07719437 sprout
+    {4426, noKind, ThingDomain::Food}, // 07719616 bean_sprout
+    {4414, noKind, ThingDomain::Food}, // 07720442 pepper
+    {4428, noKind, ThingDomain::Food}, // 07720615 sweet_pepper
+    {4429, noKind, ThingDomain::Food}, // 07721018 green_pepper
+    {4428, noKind, ThingDomain::Food}, // 07721325 hot_pepper
+    {4431, noKind, ThingDomain::Food}, // 07721456 chili
+    {4432, noKind, ThingDomain::Food}, // 07721942 cayenne
+    {4408, noKind, ThingDomain::Food}, // 07722217 onion
+    {4434, noKind, ThingDomain::Food}, // 07722485 green_onion
+    {4408, noKind, ThingDomain::Food}, // 07723039 leek
+    {4412, noKind, ThingDomain::Food}, // 07723330 salad_green
+    {4437, noKind, ThingDomain::Food}, // 07723559 lettuce
+    {4410, noKind, ThingDomain::Food}, // 07724943 bean
+    {4439, noKind, ThingDomain::Food}, // 07726796 common_bean
+    {4440, noKind, ThingDomain::Food}, // 07727458 black_bean
+    {4440, noKind, ThingDomain::Food}, // 07727578 fresh_bean
+    {4442, noKind, ThingDomain::Food}, // 07727868 green_bean
+    {4443, noKind, ThingDomain::Food}, // 07728053 snap_bean
+    {4442, noKind, ThingDomain::Food}, // 07728804 shell_bean
+    {4445, noKind, ThingDomain::Food}, // 07729828 green_soybean
+    {4414, noKind, ThingDomain::Food}, // 07734017 tomato
+    {4415, 4423, ThingDomain::Food}, // 07735687 radish
+    {5713, noKind, ThingDomain::Food}, // 07737081 edible_nut
+    {4355, noKind, ThingDomain::Food}, // 07738353 peel
+    {4407, 5717, ThingDomain::Food}, // 07739125 apple
+    {4451, noKind, ThingDomain::Food}, // 07739506 eating_apple
+    {4452, noKind, ThingDomain::Food}, // 07740220 Delicious
+    {4452, noKind, ThingDomain::Food}, // 07740855 Jonathan
+    {4407, noKind, ThingDomain::Food}, // 07742704 berry
+    {4455, 5716, ThingDomain::Food}, // 07744811 blackberry
+    {4455, noKind, ThingDomain::Food}, // 07745940 strawberry
+    {4407, noKind, ThingDomain::Food}, // 07746551 carambola
+    {4407, noKind, ThingDomain::Food}, // 07747055 citrus
+    {4459, noKind, ThingDomain::Food}, // 07747607 orange
+    {4459, noKind, ThingDomain::Food}, // 07749582 lemon
+    {4407, 5715, ThingDomain::Food}, // 07751004 peach
+    {4407, noKind, ThingDomain::Food}, // 07752377 dried_fruit
+    {4463, noKind, ThingDomain::Food}, // 07752664 raisin
+    {4407, noKind, ThingDomain::Food}, // 07755411 melon
+    {4407, noKind, ThingDomain::Food}, // 07758680 grape
+    {4466, noKind, ThingDomain::Food}, // 07759816 vinifera_grape
+    {4467, noKind, ThingDomain::Food}, // 07760070 emperor
+    {4407, noKind, ThingDomain::Food}, // 07763629 kiwi
+    {4407, 5715, ThingDomain::Food}, // 07765999 jujube
+    {4407, 5717, ThingDomain::Food}, // 07767847 pear
+    {4449, noKind, ThingDomain::Food}, // 07771212 walnut
+    {4449, noKind, ThingDomain::Food}, // 07771731 brazil_nut
+    {4449, noKind, ThingDomain::Food}, // 07772147 cashew
+    {4449, noKind, ThingDomain::Food}, // 07774842 pine_nut
+    {4449, noKind, ThingDomain::Food}, // 07775050 pistachio
+    {4207, noKind, ThingDomain::Food}, // 07775375 fish
+    {4480, noKind, ThingDomain::Food}, // 07775905 saltwater_fish
+    {4480, noKind, ThingDomain::Food}, // 07776545 freshwater_fish
+    {4207, noKind, ThingDomain::Food}, // 07776866 seafood
+    {4479, noKind, ThingDomain::Food}, // 07777358 bream
+    {4478, noKind, ThingDomain::Food}, // 07778224 grouper
+    {4478, noKind, ThingDomain::Food}, // 07778342 croaker
+    {4478, noKind, ThingDomain::Food}, // 07778680 whiting
+    {4479, noKind, ThingDomain::Food}, // 07779123 carp
+    {4479, noKind, ThingDomain::Food}, // 07780038 catfish
+    {4478, noKind, ThingDomain::Food}, // 07781319 mackerel
+    {4487, noKind, ThingDomain::Food}, // 07781497 Spanish_mackerel
+    {4480, noKind, ThingDomain::Food}, // 07781801 squid
+    {4478, noKind, ThingDomain::Food}, // 07781972 blowfish
+    {4480, noKind, ThingDomain::Food}, // 07782365 octopus
+    {4480, noKind, ThingDomain::Food}, // 07783210 shellfish
+    {4492, noKind, ThingDomain::Food}, // 07783550 mussel
+    {4477, noKind, ThingDomain::Food}, // 07783667 anchovy
+    {4477, noKind, ThingDomain::Food}, // 07783967 eel
+    {4477, noKind, ThingDomain::Food}, // 07784367 mullet
+    {4478, noKind, ThingDomain::Food}, // 07784522 herring
+    {4478, noKind, ThingDomain::Food}, // 07786005 butterfish
+    {4492, noKind, ThingDomain::Food}, // 07786686 clam
+    {4499, noKind, ThingDomain::Food}, // 07787429 soft-shell_clam
+    {4492, noKind, ThingDomain::Food}, // 07787715 crab
+    {4492, noKind, ThingDomain::Food}, // 07792725 lobster
+    {4492, noKind, ThingDomain::Food}, // 07793260 spiny_lobster
+    {4478, noKind, ThingDomain::Food}, // 07794063 sardine
+    {4480, noKind, ThingDomain::Food}, // 07794159 prawn
+    {4477, noKind, ThingDomain::Food}, // 07794452 trout
+    {4506, noKind, ThingDomain::Food}, // 07794605 rainbow_trout
+    {4480, noKind, ThingDomain::Food}, // 07795317 whitefish
+    {4492, noKind, ThingDomain::Food}, // 07797641 scallop
+    {4477, noKind, ThingDomain::Food}, // 07798357 shad
+    {4497, noKind, ThingDomain::Food}, // 07799132 whitebait
+    {4480, noKind, ThingDomain::Food}, // 07799278 roe
+    {4512, noKind, ThingDomain::Food}, // 07799579 caviar
     {16, noKind, ThingDomain::Food}, // 07800091 feed
-    {4394, noKind, ThingDomain::Food}, // 07800740 fodder
-    {4395, noKind, ThingDomain::Food}, // 07801091 eatage
-    {4394, noKind, ThingDomain::Food}, // 07801342 silage
-    {4395, noKind, ThingDomain::Food}, // 07802026 hay
-    {4116, noKind, ThingDomain::Food}, // 07802417 grain
-    {4399, noKind, ThingDomain::Food}, // 07803093 barley
-    {4399, noKind, ThingDomain::Food}, // 07803545 wheat
-    {4399, 4117, ThingDomain::Food}, // 07804323 rice
-    {4402, noKind, ThingDomain::Food}, // 07804543 brown_rice
-    {4402, noKind, ThingDomain::Food}, // 07804657 white_rice
-    {4394, noKind, ThingDomain::Food}, // 07805006 slop
-    {4394, noKind, ThingDomain::Food}, // 07805731 petfood
-    {4406, noKind, ThingDomain::Food}, // 07805966 dog_food
-    {4406, noKind, ThingDomain::Food}, // 07806043 cat_food
-    {4111, noKind, ThingDomain::Food}, // 07806221 salad
-    {4116, noKind, ThingDomain::Food}, // 07809096 ingredient
-    {4410, noKind, ThingDomain::Food}, // 07809368 flavorer
-    {4411, noKind, ThingDomain::Food}, // 07810907 condiment
-    {4411, noKind, ThingDomain::Food}, // 07811416 herb
-    {4411, noKind, ThingDomain::Food}, // 07812497 peppermint_oil
-    {4411, noKind, ThingDomain::Food}, // 07813107 salt
-    {4411, noKind, ThingDomain::Food}, // 07814925 ginger
-    {4411, noKind, ThingDomain::Food}, // 07815588 pepper
-    {4411, noKind, ThingDomain::Food}, // 07818277 garlic
-    {4418, noKind, ThingDomain::Food}, // 07818422 clove
-    {4413, noKind, ThingDomain::Food}, // 07820497 sage
-    {4412, noKind, ThingDomain::Food}, // 07822197 catsup
-    {4412, noKind, ThingDomain::Food}, // 07822845 chili_sauce
-    {4111, noKind, ThingDomain::Food}, // 07823951 curry
-    {4143, noKind, ThingDomain::Food}, // 07824988 pickle
-    {4412, noKind, ThingDomain::Food}, // 07825972 soy_sauce
-    {4411, noKind, ThingDomain::Food}, // 07828378 monosodium_glutamate
-    {4412, noKind, ThingDomain::Food}, // 07828987 vinegar
-    {4412, noKind, ThingDomain::Food}, // 07829412 sauce
-    {4428, noKind, ThingDomain::Food}, // 07838551 mole
-    {4116, noKind, ThingDomain::Food}, // 07840804 egg
-    {4410, noKind, ThingDomain::Food}, // 07841037 egg_white
-    {4410, noKind, ThingDomain::Food}, // 07841345 egg_yolk
-    {4111, noKind, ThingDomain::Food}, // 07841495 boiled_egg
-    {4111, noKind, ThingDomain::Food}, // 07842202 poached_egg
-    {4111, noKind, ThingDomain::Food}, // 07842308 scrambled_eggs
-    {4111, noKind, ThingDomain::Food}, // 07842753 omelet
-    {4116, noKind, ThingDomain::Food}, // 07843775 dairy_product
-    {4437, 4469, ThingDomain::Food}, // 07844042 milk
-    {4116, noKind, ThingDomain::Food}, // 07844604 milk
-    {4439, noKind, ThingDomain::Food}, // 07844867 soya_milk
-    {4438, noKind, ThingDomain::Food}, // 07846143 powdered_milk
-    {4438, noKind, ThingDomain::Food}, // 07846471 condensed_milk
-    {4437, noKind, ThingDomain::Food}, // 07847198 cream
-    {4437, 4107, ThingDomain::Food}, // 07848338 butter
-    {4437, 4107, ThingDomain::Food}, // 07849336 yogurt
-    {4116, noKind, ThingDomain::Food}, // 07850083 curd
-    {4437, 4107, ThingDomain::Food}, // 07850329 cheese
-    {4447, noKind, ThingDomain::Food}, // 07853648 Gouda
-    {4450, noKind, ThingDomain::Food}, // 07855510 peanut_butter
-    {4412, noKind, ThingDomain::Food}, // 07856270 spread
-    {4411, noKind, ThingDomain::Food}, // 07858595 sweetening
-    {4451, noKind, ThingDomain::Food}, // 07858978 honey
-    {4451, noKind, ThingDomain::Food}, // 07859142 saccharin
-    {4451, noKind, ThingDomain::Food}, // 07859284 sugar
-    {4451, noKind, ThingDomain::Food}, // 07859583 syrup
-    {4470, noKind, ThingDomain::Food}, // 07860805 batter
-    {4470, noKind, ThingDomain::Food}, // 07860988 dough
-    {4111, noKind, ThingDomain::Food}, // 07866723 egg_roll
-    {4111, noKind, ThingDomain::Food}, // 07868340 fried_rice
-    {4111, noKind, ThingDomain::Food}, // 07869775 kabob
-    {4111, noKind, ThingDomain::Food}, // 07871436 meatball
-    {4192, noKind, ThingDomain::Food}, // 07871940 meat_pie
-    {4462, noKind, ThingDomain::Food}, // 07872170 pasty
-    {4111, noKind, ThingDomain::Food}, // 07873807 pizza
-    {4111, noKind, ThingDomain::Food}, // 07874780 porridge
-    {4465, noKind, ThingDomain::Food}, // 07874995 oatmeal
-    {4111, noKind, ThingDomain::Food}, // 07879350 sashimi
-    {4111, noKind, ThingDomain::Food}, // 07879450 sushi
-    {16, 6211, ThingDomain::Food}, // 07881800 beverage
-    {4116, noKind, ThingDomain::Food}, // 07882497 concoction
-    {4470, noKind, ThingDomain::Food}, // 07882886 mix
-    {4470, noKind, ThingDomain::Food}, // 07883031 filling
-    {4469, noKind, ThingDomain::Food}, // 07883251 potion
-    {4473, 2514, ThingDomain::Food}, // 07883384 elixir
-    {4469, 1589, ThingDomain::Food}, // 07884567 alcohol
-    {4135, noKind, ThingDomain::Food}, // 07885223 drink
-    {4475, noKind, ThingDomain::Food}, // 07886572 brew
-    {4477, noKind, ThingDomain::Food}, // 07886849 beer
-    {4478, noKind, ThingDomain::Food}, // 07889510 ale
-    {4479, noKind, ThingDomain::Food}, // 07889814 bitter
-    {4479, noKind, ThingDomain::Food}, // 07890352 stout
-    {4481, noKind, ThingDomain::Food}, // 07890540 Guinness
-    {4475, noKind, ThingDomain::Food}, // 07891433 sake
-    {4475, noKind, ThingDomain::Food}, // 07891726 wine
-    {4484, noKind, ThingDomain::Food}, // 07892512 red_wine
-    {4484, noKind, ThingDomain::Food}, // 07892813 white_wine
-    {4484, noKind, ThingDomain::Food}, // 07893528 sparkling_wine
-    {4487, noKind, ThingDomain::Food}, // 07893642 champagne
-    {4484, noKind, ThingDomain::Food}, // 07895237 Bordeaux
-    {4484, noKind, ThingDomain::Food}, // 07900406 fortified_wine
-    {4490, noKind, ThingDomain::Food}, // 07900825 port
-    {4475, noKind, ThingDomain::Food}, // 07901587 liquor
-    {4492, noKind, ThingDomain::Food}, // 07903208 brandy
-    {4492, noKind, ThingDomain::Food}, // 07906111 vodka
-    {4492, noKind, ThingDomain::Food}, // 07906284 whiskey
-    {4495, noKind, ThingDomain::Food}, // 07906718 bourbon
-    {4475, noKind, ThingDomain::Food}, // 07907943 liqueur
-    {4475, noKind, ThingDomain::Food}, // 07911371 mixed_drink
-    {4498, noKind, ThingDomain::Food}, // 07911677 cocktail
-    {4498, noKind, ThingDomain::Food}, // 07912211 highball
-    {4521, noKind, ThingDomain::Food}, // 07913300 bishop
-    {4499, noKind, ThingDomain::Food}, // 07913393 Bloody_Mary
-    {4502, noKind, ThingDomain::Food}, // 07913537 Virgin_Mary
-    {4500, noKind, ThingDomain::Food}, // 07913774 cobbler
-    {4500, noKind, ThingDomain::Food}, // 07913882 collins
-    {4500, noKind, ThingDomain::Food}, // 07915094 gin_and_tonic
-    {4499, noKind, ThingDomain::Food}, // 07915918 margarita
-    {4499, noKind, ThingDomain::Food}, // 07916437 old_fashioned
-    {4499, noKind, ThingDomain::Food}, // 07918028 sour
-    {4528, noKind, ThingDomain::Food}, // 07920052 espresso
-    {4510, noKind, ThingDomain::Food}, // 07920222 caffe_latte
-    {4469, noKind, ThingDomain::Food}, // 07922764 cocoa
-    {4476, noKind, ThingDomain::Food}, // 07923297 milkshake
-    {4116, noKind, ThingDomain::Food}, // 07923748 juice
-    {4469, noKind, ThingDomain::Food}, // 07924033 fruit_juice
-    {4515, noKind, ThingDomain::Food}, // 07924366 apple_juice
-    {4515, noKind, ThingDomain::Food}, // 07924560 grape_juice
-    {4515, noKind, ThingDomain::Food}, // 07924834 orange_juice
-    {4514, noKind, ThingDomain::Food}, // 07925229 lemon_juice
-    {4513, noKind, ThingDomain::Food}, // 07926642 malted
-    {4484, noKind, ThingDomain::Food}, // 07926920 mulled_wine
-    {4469, noKind, ThingDomain::Food}, // 07927197 soft_drink
-    {4522, noKind, ThingDomain::Food}, // 07927512 pop
-    {4522, noKind, ThingDomain::Food}, // 07928367 ginger_ale
-    {4522, noKind, ThingDomain::Food}, // 07928998 sarsaparilla
-    {4522, noKind, ThingDomain::Food}, // 07929172 tonic
-    {5557, noKind, ThingDomain::Food}, // 07929351 coffee_bean
-    {4469, noKind, ThingDomain::Food}, // 07929519 coffee
-    {4413, noKind, ThingDomain::Food}, // 07932841 tea
-    {4529, noKind, ThingDomain::Food}, // 07933154 tea_bag
-    {4469, noKind, ThingDomain::Food}, // 07933274 tea
-    {4531, noKind, ThingDomain::Food}, // 07933891 herb_tea
-    {4532, noKind, ThingDomain::Food}, // 07934032 tisane
-    {4529, noKind, ThingDomain::Food}, // 07934530 black_tea
-    {4529, noKind, ThingDomain::Food}, // 07935152 green_tea
-    {6211, 16, ThingDomain::Food}, // 07935504 water
-    {4469, 4536, ThingDomain::Food}, // 07936263 drinking_water
-    {4537, noKind, ThingDomain::Food}, // 07936745 mineral_water
-    {5633, noKind, ThingDomain::Food}, // 07937203 brine
+    {4514, noKind, ThingDomain::Food}, // 07800740 fodder
+    {4515, noKind, ThingDomain::Food}, // 07801091 eatage
+    {4514, noKind, ThingDomain::Food}, // 07801342 silage
+    {4515, noKind, ThingDomain::Food}, // 07802026 hay
+    {4217, noKind, ThingDomain::Food}, // 07802417 grain
+    {4519, noKind, ThingDomain::Food}, // 07803093 barley
+    {4520, noKind, ThingDomain::Food}, // 07803213 pearl_barley
+    {4519, noKind, ThingDomain::Food}, // 07803545 wheat
+    {4519, noKind, ThingDomain::Food}, // 07804152 oat
+    {4519, 4218, ThingDomain::Food}, // 07804323 rice
+    {4524, noKind, ThingDomain::Food}, // 07804543 brown_rice
+    {4524, noKind, ThingDomain::Food}, // 07804657 white_rice
+    {4524, noKind, ThingDomain::Food}, // 07804900 paddy
+    {4514, noKind, ThingDomain::Food}, // 07805006 slop
+    {4514, noKind, ThingDomain::Food}, // 07805731 petfood
+    {4529, noKind, ThingDomain::Food}, // 07805966 dog_food
+    {4529, noKind, ThingDomain::Food}, // 07806043 cat_food
+    {4211, noKind, ThingDomain::Food}, // 07806221 salad
+    {4217, noKind, ThingDomain::Food}, // 07809096 ingredient
+    {4533, noKind, ThingDomain::Food}, // 07809368 flavorer
+    {4534, noKind, ThingDomain::Food}, // 07810907 condiment
+    {4534, noKind, ThingDomain::Food}, // 07811416 herb
+    {4534, noKind, ThingDomain::Food}, // 07812184 spice
+    {4534, noKind, ThingDomain::Food}, // 07812497 peppermint_oil
+    {4534, noKind, ThingDomain::Food}, // 07813107 salt
+    {4534, noKind, ThingDomain::Food}, // 07814925 ginger
+    {4537, noKind, ThingDomain::Food}, // 07815163 ginger
+    {4534, noKind, ThingDomain::Food}, // 07815588 pepper
+    {4536, noKind, ThingDomain::Food}, // 07816296 bay_leaf
+    {4534, noKind, ThingDomain::Food}, // 07818277 garlic
+    {4544, noKind, ThingDomain::Food}, // 07818422 clove
+    {4536, noKind, ThingDomain::Food}, // 07820497 sage
+    {4535, noKind, ThingDomain::Food}, // 07822197 catsup
+    {4535, noKind, ThingDomain::Food}, // 07822845 chili_sauce
+    {4211, noKind, ThingDomain::Food}, // 07823951 curry
+    {4249, noKind, ThingDomain::Food}, // 07824988 pickle
+    {4535, noKind, ThingDomain::Food}, // 07825972 soy_sauce
+    {4534, noKind, ThingDomain::Food}, // 07828378 monosodium_glutamate
+    {4535, noKind, ThingDomain::Food}, // 07828987 vinegar
+    {4535, noKind, ThingDomain::Food}, // 07829412 sauce
+    {4554, noKind, ThingDomain::Food}, // 07838551 mole
+    {4217, noKind, ThingDomain::Food}, // 07840804 egg
+    {4533, noKind, ThingDomain::Food}, // 07841037 egg_white
+    {4533, noKind, ThingDomain::Food}, // 07841345 egg_yolk
+    {4211, noKind, ThingDomain::Food}, // 07841495 boiled_egg
+    {4267, noKind, ThingDomain::Food}, // 07841907 Easter_egg
+    {4211, noKind, ThingDomain::Food}, // 07842202 poached_egg
+    {4211, noKind, ThingDomain::Food}, // 07842308 scrambled_eggs
+    {4211, noKind, ThingDomain::Food}, // 07842753 omelet
+    {4217, noKind, ThingDomain::Food}, // 07843775 dairy_product
+    {4564, 4598, ThingDomain::Food}, // 07844042 milk
+    {4217, noKind, ThingDomain::Food}, // 07844604 milk
+    {4566, noKind, ThingDomain::Food}, // 07844867 soya_milk
+    {4565, noKind, ThingDomain::Food}, // 07846143 powdered_milk
+    {4565, noKind, ThingDomain::Food}, // 07846471 condensed_milk
+    {4564, noKind, ThingDomain::Food}, // 07847198 cream
+    {4564, 4207, ThingDomain::Food}, // 07848338 butter
+    {4564, 4207, ThingDomain::Food}, // 07849336 yogurt
+    {4217, noKind, ThingDomain::Food}, // 07850083 curd
+    {4564, 4207, ThingDomain::Food}, // 07850329 cheese
+    {4574, noKind, ThingDomain::Food}, // 07851298 cream_cheese
+    {4574, noKind, ThingDomain::Food}, // 07853648 Gouda
+    {4578, noKind, ThingDomain::Food}, // 07855510 peanut_butter
+    {4535, noKind, ThingDomain::Food}, // 07856270 spread
+    {4534, noKind, ThingDomain::Food}, // 07858595 sweetening
+    {4579, noKind, ThingDomain::Food}, // 07858978 honey
+    {4579, noKind, ThingDomain::Food}, // 07859142 saccharin
+    {4579, noKind, ThingDomain::Food}, // 07859284 sugar
+    {4579, noKind, ThingDomain::Food}, // 07859583 syrup
+    {4583, noKind, ThingDomain::Food}, // 07859951 molasses
+    {4599, noKind, ThingDomain::Food}, // 07860805 batter
+    {4599, noKind, ThingDomain::Food}, // 07860988 dough
+    {4211, noKind, ThingDomain::Food}, // 07866723 egg_roll
+    {4211, noKind, ThingDomain::Food}, // 07868340 fried_rice
+    {4211, noKind, ThingDomain::Food}, // 07869775 kabob
+    {4211, noKind, ThingDomain::Food}, // 07871436 meatball
+    {4301, noKind, ThingDomain::Food}, // 07871940 meat_pie
+    {4591, noKind, ThingDomain::Food}, // 07872170 pasty
+    {4211, noKind, ThingDomain::Food}, // 07873807 pizza
+    {4211, noKind, ThingDomain::Food}, // 07874780 porridge
+    {4594, noKind, ThingDomain::Food}, // 07874995 oatmeal
+    {4211, noKind, ThingDomain::Food}, // 07879350 sashimi
+    {4211, noKind, ThingDomain::Food}, // 07879450 sushi
+    {16, 6377, ThingDomain::Food}, // 07881800 beverage
+    {4217, noKind, ThingDomain::Food}, // 07882497 concoction
+    {4599, noKind, ThingDomain::Food}, // 07882886 mix
+    {4599, noKind, ThingDomain::Food}, // 07883031 filling
+    {4598, noKind, ThingDomain::Food}, // 07883251 potion
+    {4602, 2567, ThingDomain::Food}, // 07883384 elixir
+    {4598, 1623, ThingDomain::Food}, // 07884567 alcohol
+    {4241, noKind, ThingDomain::Food}, // 07885223 drink
+    {4604, noKind, ThingDomain::Food}, // 07886572 brew
+    {4606, noKind, ThingDomain::Food}, // 07886849 beer
+    {4607, noKind, ThingDomain::Food}, // 07889510 ale
+    {4608, noKind, ThingDomain::Food}, // 07889814 bitter
+    {4608, noKind, ThingDomain::Food}, // 07890352 stout
+    {4610, noKind, ThingDomain::Food}, // 07890540 Guinness
+    {4604, noKind, ThingDomain::Food}, // 07891433 sake
+    {4604, noKind, ThingDomain::Food}, // 07891726 wine
+    {4613, noKind, ThingDomain::Food}, // 07892512 red_wine
+    {4613, noKind, ThingDomain::Food}, // 07892813 white_wine
+    {4613, noKind, ThingDomain::Food}, // 07893528 sparkling_wine
+    {4616, noKind, ThingDomain::Food}, // 07893642 champagne
+    {4613, noKind, ThingDomain::Food}, // 07895237 Bordeaux
+    {4613, noKind, ThingDomain::Food}, // 07900406 fortified_wine
+    {4619, noKind, ThingDomain::Food}, // 07900825 port
+    {4604, noKind, ThingDomain::Food}, // 07901587 liquor
+    {4621, noKind, ThingDomain::Food}, // 07903208 brandy
+    {4621, noKind, ThingDomain::Food}, // 07906111 vodka
+    {4621, noKind, ThingDomain::Food}, // 07906284 whiskey
+    {4624, noKind, ThingDomain::Food}, // 07906718 bourbon
+    {4604, noKind, ThingDomain::Food}, // 07907943 liqueur
+    {4604, noKind, ThingDomain::Food}, // 07911371 mixed_drink
+    {4627, noKind, ThingDomain::Food}, // 07911677 cocktail
+    {4627, noKind, ThingDomain::Food}, // 07912211 highball
+    {4652, noKind, ThingDomain::Food}, // 07913300 bishop
+    {4628, noKind, ThingDomain::Food}, // 07913393 Bloody_Mary
+    {4631, noKind, ThingDomain::Food}, // 07913537 Virgin_Mary
+    {4629, noKind, ThingDomain::Food}, // 07913774 cobbler
+    {4629, noKind, ThingDomain::Food}, // 07913882 collins
+    {4629, noKind, ThingDomain::Food}, // 07915094 gin_and_tonic
+    {4628, noKind, ThingDomain::Food}, // 07915918 margarita
+    {4628, noKind, ThingDomain::Food}, // 07916437 old_fashioned
+    {4628, noKind, ThingDomain::Food}, // 07918028 sour
+    {4629, noKind, ThingDomain::Food}, // 07919165 zombie
+    {4659, noKind, ThingDomain::Food}, // 07920052 espresso
+    {4640, noKind, ThingDomain::Food}, // 07920222 caffe_latte
+    {4598, noKind, ThingDomain::Food}, // 07922764 cocoa
+    {4605, noKind, ThingDomain::Food}, // 07923297 milkshake
+    {4217, noKind, ThingDomain::Food}, // 07923748 juice
+    {4598, noKind, ThingDomain::Food}, // 07924033 fruit_juice
+    {4645, noKind, ThingDomain::Food}, // 07924366 apple_juice
+    {4645, noKind, ThingDomain::Food}, // 07924560 grape_juice
+    {4645, noKind, ThingDomain::Food}, // 07924834 orange_juice
+    {4644, noKind, ThingDomain::Food}, // 07925229 lemon_juice
+    {4604, noKind, ThingDomain::Food}, // 07925808 koumiss
+    {4643, noKind, ThingDomain::Food}, // 07926642 malted
+    {4613, noKind, ThingDomain::Food}, // 07926920 mulled_wine
+    {4598, noKind, ThingDomain::Food}, // 07927197 soft_drink
+    {4653, noKind, ThingDomain::Food}, // 07927512 pop
+    {4653, noKind, ThingDomain::Food}, // 07928367 ginger_ale
+    {4653, noKind, ThingDomain::Food}, // 07928998 sarsaparilla
+    {4653, noKind, ThingDomain::Food}, // 07929172 tonic
+    {5711, noKind, ThingDomain::Food}, // 07929351 coffee_bean
+    {4598, noKind, ThingDomain::Food}, // 07929519 coffee
+    {4536, noKind, ThingDomain::Food}, // 07932841 tea
+    {4660, noKind, ThingDomain::Food}, // 07933154 tea_bag
+    {4598, noKind, ThingDomain::Food}, // 07933274 tea
+    {4662, noKind, ThingDomain::Food}, // 07933891 herb_tea
+    {4663, noKind, ThingDomain::Food}, // 07934032 tisane
+    {4660, noKind, ThingDomain::Food}, // 07934530 black_tea
+    {4660, noKind, ThingDomain::Food}, // 07935152 green_tea
+    {6377, 16, ThingDomain::Food}, // 07935504 water
+    {4598, 4667, ThingDomain::Food}, // 07936263 drinking_water
+    {4668, noKind, ThingDomain::Food}, // 07936745 mineral_water
+    {5789, noKind, ThingDomain::Food}, // 07937203 brine
     {27, noKind, ThingDomain::Other}, // 07938773 arrangement
-    {4548, noKind, ThingDomain::Other}, // 07940552 kingdom
+    {4679, noKind, ThingDomain::Other}, // 07940552 kingdom
     {27, noKind, ThingDomain::Other}, // 07941170 biological_group
     {27, noKind, ThingDomain::Other}, // 07941729 community
-    {4543, noKind, ThingDomain::Other}, // 07941945 biome
+    {4674, noKind, ThingDomain::Other}, // 07941945 biome
     {27, noKind, ThingDomain::Other}, // 07950920 social_group
     {27, noKind, ThingDomain::Other}, // 07951464 collection
-    {4545, noKind, ThingDomain::Other}, // 07975026 gathering
-    {4542, noKind, ThingDomain::Other}, // 07992450 taxonomic_group
-    {4546, noKind, ThingDomain::Other}, // 07996689 set
-    {4545, noKind, ThingDomain::Other}, // 08008335 organization
-    {4550, noKind, ThingDomain::Other}, // 08056231 enterprise
-    {4553, noKind, ThingDomain::Other}, // 08057633 carrier
-    {4551, noKind, ThingDomain::Other}, // 08061042 business
-    {4548, noKind, ThingDomain::Other}, // 08103777 class
-    {4548, noKind, ThingDomain::Other}, // 08106934 order
-    {4548, noKind, ThingDomain::Other}, // 08107499 family
-    {4548, noKind, ThingDomain::Other}, // 08108972 genus
-    {4547, noKind, ThingDomain::Other}, // 08163792 assembly
-    {4546, noKind, ThingDomain::Other}, // 08271042 galaxy
-    {4558, noKind, ThingDomain::Other}, // 08329453 court
+    {4676, noKind, ThingDomain::Other}, // 07975026 gathering
+    {4673, noKind, ThingDomain::Other}, // 07992450 taxonomic_group
+    {4677, noKind, ThingDomain::Other}, // 07996689 set
+    {4676, noKind, ThingDomain::Other}, // 08008335 organization
+    {4681, noKind, ThingDomain::Other}, // 08056231 enterprise
+    {4684, noKind, ThingDomain::Other}, // 08057633 carrier
+    {4682, noKind, ThingDomain::Other}, // 08061042 business
+    {4679, noKind, ThingDomain::Other}, // 08103777 class
+    {4679, noKind, ThingDomain::Other}, // 08106934 order
+    {4679, noKind, ThingDomain::Other}, // 08107499 family
+    {4679, noKind, ThingDomain::Other}, // 08108972 genus
+    {4678, noKind, ThingDomain::Other}, // 08163792 assembly
+    {4677, noKind, ThingDomain::Other}, // 08271042 galaxy
+    {4689, noKind, ThingDomain::Other}, // 08329453 court
     {27, noKind, ThingDomain::Other}, // 08435388 system
-    {4540, noKind, ThingDomain::Other}, // 08456993 ordering
-    {4562, noKind, ThingDomain::Other}, // 08457976 series
-    {4563, noKind, ThingDomain::Other}, // 08459252 sequence
-    {4545, noKind, ThingDomain::Other}, // 08464601 movement
-    {4565, noKind, ThingDomain::Other}, // 08466643 artistic_movement
-    {4589, noKind, ThingDomain::Other}, // 08497294 area
-    {4592, noKind, ThingDomain::Other}, // 08510666 side
-    {4568, noKind, ThingDomain::Other}, // 08511241 bottom
-    {4574, noKind, ThingDomain::Other}, // 08512259 boundary
-    {4567, noKind, ThingDomain::Other}, // 08523483 center
-    {4584, noKind, ThingDomain::Other}, // 08544275 corner
-    {4574, noKind, ThingDomain::Other}, // 08566028 end
-    {4588, noKind, ThingDomain::Other}, // 08568978 extremity
-    {4597, noKind, ThingDomain::Other}, // 08569998 field
-    {4597, noKind, ThingDomain::Other}, // 08570758 playing_field
-    {4589, noKind, ThingDomain::Other}, // 08574314 geographical_area
-    {4584, noKind, ThingDomain::Other}, // 08578706 geographic_point
-    {4588, noKind, ThingDomain::Other}, // 08591680 layer
-    {4570, noKind, ThingDomain::Other}, // 08592656 limit
+    {4671, noKind, ThingDomain::Other}, // 08456993 ordering
+    {4693, noKind, ThingDomain::Other}, // 08457976 series
+    {4694, noKind, ThingDomain::Other}, // 08459252 sequence
+    {4676, noKind, ThingDomain::Other}, // 08464601 movement
+    {4696, noKind, ThingDomain::Other}, // 08466643 artistic_movement
+    {4720, noKind, ThingDomain::Other}, // 08497294 area
+    {4723, noKind, ThingDomain::Other}, // 08510666 side
+    {4699, noKind, ThingDomain::Other}, // 08511241 bottom
+    {4705, noKind, ThingDomain::Other}, // 08512259 boundary
+    {4698, noKind, ThingDomain::Other}, // 08523483 center
+    {4715, noKind, ThingDomain::Other}, // 08544275 corner
+    {4705, noKind, ThingDomain::Other}, // 08566028 end
+    {4719, noKind, ThingDomain::Other}, // 08568978 extremity
+    {4728, noKind, ThingDomain::Other}, // 08569998 field
+    {4728, noKind, ThingDomain::Other}, // 08570758 playing_field
+    {4720, noKind, ThingDomain::Other}, // 08574314 geographical_area
+    {4715, noKind, ThingDomain::Other}, // 08578706 geographic_point
+    {4719, noKind, ThingDomain::Other}, // 08591680 layer
+    {4701, noKind, ThingDomain::Other}, // 08592656 limit
     {22, noKind, ThingDomain::Other}, // 08593262 line
-    {4581, noKind, ThingDomain::Other}, // 08616311 path
-    {4596, noKind, ThingDomain::Other}, // 08617963 peak
+    {4712, noKind, ThingDomain::Other}, // 08616311 path
+    {4727, noKind, ThingDomain::Other}, // 08617963 peak
     {22, noKind, ThingDomain::Other}, // 08620061 point
-    {4584, noKind, ThingDomain::Other}, // 08621598 position
-    {4585, noKind, ThingDomain::Other}, // 08622950 site
-    {4568, noKind, ThingDomain::Other}, // 08629508 rear
+    {4715, noKind, ThingDomain::Other}, // 08621598 position
+    {4716, noKind, ThingDomain::Other}, // 08622950 site
+    {4699, noKind, ThingDomain::Other}, // 08629508 rear
     {22, noKind, ThingDomain::Other}, // 08630039 region
     {22, noKind, ThingDomain::Other}, // 08630985 region
-    {4597, noKind, ThingDomain::Other}, // 08651247 site
-    {4579, noKind, ThingDomain::Other}, // 08657249 stratum
-    {4570, noKind, ThingDomain::Other}, // 08660339 surface
-    {4573, noKind, ThingDomain::Other}, // 08663156 tip
-    {4568, noKind, ThingDomain::Other}, // 08663354 top
-    {4588, noKind, ThingDomain::Other}, // 08663860 top
-    {4584, noKind, ThingDomain::Other}, // 08664443 topographic_point
-    {4577, noKind, ThingDomain::Other}, // 08673395 tract
-    {4597, noKind, ThingDomain::Other}, // 08674739 plot
-    {4690, noKind, ThingDomain::NaturalObject}, // 09186359 abyss
-    {4800, noKind, ThingDomain::NaturalObject}, // 09188229 adjunct
-    {4939, noKind, ThingDomain::NaturalObject}, // 09188383 Adriatic
-    {4939, noKind, ThingDomain::NaturalObject}, // 09188609 Aegean
-    {4838, noKind, ThingDomain::NaturalObject}, // 09189289 aerolite
-    {4704, noKind, ThingDomain::NaturalObject}, // 09189411 Africa
+    {4728, noKind, ThingDomain::Other}, // 08651247 site
+    {4710, noKind, ThingDomain::Other}, // 08657249 stratum
+    {4701, noKind, ThingDomain::Other}, // 08660339 surface
+    {4704, noKind, ThingDomain::Other}, // 08663156 tip
+    {4699, noKind, ThingDomain::Other}, // 08663354 top
+    {4719, noKind, ThingDomain::Other}, // 08663860 top
+    {4715, noKind, ThingDomain::Other}, // 08664443 topographic_point
+    {4708, noKind, ThingDomain::Other}, // 08673395 tract
+    {4728, noKind, ThingDomain::Other}, // 08674739 plot
+    {4821, noKind, ThingDomain::NaturalObject}, // 09186359 abyss
+    {4934, noKind, ThingDomain::NaturalObject}, // 09188229 adjunct
+    {5077, noKind, ThingDomain::NaturalObject}, // 09188383 Adriatic
+    {5077, noKind, ThingDomain::NaturalObject}, // 09188609 Aegean
+    {4975, noKind, ThingDomain::NaturalObject}, // 09189289 aerolite
+    {4835, noKind, ThingDomain::NaturalObject}, // 09189411 Africa
     {9, noKind, ThingDomain::NaturalObject}, // 09190918 agent
-    {4668, noKind, ThingDomain::NaturalObject}, // 09191635 air_bubble
-    {4944, noKind, ThingDomain::NaturalObject}, // 09193282 alluvial_sediment
-    {4751, noKind, ThingDomain::NaturalObject}, // 09193551 alluvial_flat
-    {4909, noKind, ThingDomain::NaturalObject}, // 09194357 Alps
-    {4653, noKind, ThingDomain::NaturalObject}, // 09194938 Altair
-    {4716, noKind, ThingDomain::NaturalObject}, // 09195098 altocumulus
-    {4924, noKind, ThingDomain::NaturalObject}, // 09195372 Amazon
-    {4818, noKind, ThingDomain::NaturalObject}, // 09195615 America
-    {4924, noKind, ThingDomain::NaturalObject}, // 09196103 Amur
-    {4804, noKind, ThingDomain::NaturalObject}, // 09197815 anion
-    {4704, noKind, ThingDomain::NaturalObject}, // 09198106 Antarctica
-    {4737, noKind, ThingDomain::NaturalObject}, // 09199341 antilepton
-    {4788, noKind, ThingDomain::NaturalObject}, // 09201031 aperture
-    {4703, noKind, ThingDomain::NaturalObject}, // 09201840 Aquarius
-    {4764, noKind, ThingDomain::NaturalObject}, // 09201998 aquifer
-    {4703, noKind, ThingDomain::NaturalObject}, // 09202142 Aquila
-    {4939, noKind, ThingDomain::NaturalObject}, // 09202405 Arabian_Sea
-    {4818, noKind, ThingDomain::NaturalObject}, // 09203827 archipelago
-    {4873, noKind, ThingDomain::NaturalObject}, // 09204977 Arctic_Ocean
-    {4703, noKind, ThingDomain::NaturalObject}, // 09206133 Aries
-    {4954, noKind, ThingDomain::NaturalObject}, // 09206985 ascent
-    {4704, noKind, ThingDomain::NaturalObject}, // 09207288 Asia
+    {4799, noKind, ThingDomain::NaturalObject}, // 09191635 air_bubble
+    {5082, noKind, ThingDomain::NaturalObject}, // 09193282 alluvial_sediment
+    {4885, noKind, ThingDomain::NaturalObject}, // 09193551 alluvial_flat
+    {5047, noKind, ThingDomain::NaturalObject}, // 09194357 Alps
+    {4784, noKind, ThingDomain::NaturalObject}, // 09194938 Altair
+    {4848, noKind, ThingDomain::NaturalObject}, // 09195098 altocumulus
+    {5062, noKind, ThingDomain::NaturalObject}, // 09195372 Amazon
+    {4953, noKind, ThingDomain::NaturalObject}, // 09195615 America
+    {5062, noKind, ThingDomain::NaturalObject}, // 09196103 Amur
+    {4939, noKind, ThingDomain::NaturalObject}, // 09197815 anion
+    {4835, noKind, ThingDomain::NaturalObject}, // 09198106 Antarctica
+    {4870, noKind, ThingDomain::NaturalObject}, // 09199341 antilepton
+    {4922, noKind, ThingDomain::NaturalObject}, // 09201031 aperture
+    {4834, noKind, ThingDomain::NaturalObject}, // 09201840 Aquarius
+    {4898, noKind, ThingDomain::NaturalObject}, // 09201998 aquifer
+    {4834, noKind, ThingDomain::NaturalObject}, // 09202142 Aquila
+    {5077, noKind, ThingDomain::NaturalObject}, // 09202405 Arabian_Sea
+    {4953, noKind, ThingDomain::NaturalObject}, // 09203827 archipelago
+    {5010, noKind, ThingDomain::NaturalObject}, // 09204977 Arctic_Ocean
+    {4834, noKind, ThingDomain::NaturalObject}, // 09206133 Aries
+    {5092, noKind, ThingDomain::NaturalObject}, // 09206985 ascent
+    {4835, noKind, ThingDomain::NaturalObject}, // 09207288 Asia
     {12, noKind, ThingDomain::NaturalObject}, // 09208496 asterism
-    {4842, noKind, ThingDomain::NaturalObject}, // 09208702 asteroid
-    {4579, noKind, ThingDomain::NaturalObject}, // 09209025 asthenosphere
-    {4873, noKind, ThingDomain::NaturalObject}, // 09209263 Atlantic
-    {6097, noKind, ThingDomain::NaturalObject}, // 09210604 atmosphere
-    {4707, noKind, ThingDomain::NaturalObject}, // 09210862 atoll
-    {4704, noKind, ThingDomain::NaturalObject}, // 09211266 Australia
-    {4924, noKind, ThingDomain::NaturalObject}, // 09212151 Avon
-    {4661, noKind, ThingDomain::NaturalObject}, // 09212360 backwater
-    {4939, noKind, ThingDomain::NaturalObject}, // 09213254 Baltic
-    {4920, noKind, ThingDomain::NaturalObject}, // 09213434 bank
-    {4954, noKind, ThingDomain::NaturalObject}, // 09213565 bank
-    {4939, noKind, ThingDomain::NaturalObject}, // 09214422 Barents_Sea
-    {4707, noKind, ThingDomain::NaturalObject}, // 09214916 barrier_reef
-    {4779, 4747, ThingDomain::NaturalObject}, // 09215023 baryon
-    {4854, noKind, ThingDomain::NaturalObject}, // 09215437 basin
-    {4661, noKind, ThingDomain::NaturalObject}, // 09215664 bay
-    {4644, noKind, ThingDomain::NaturalObject}, // 09216442 Bay_of_Bengal
-    {4644, noKind, ThingDomain::NaturalObject}, // 09216588 Bay_of_Biscay
-    {4764, noKind, ThingDomain::NaturalObject}, // 09217230 beach
-    {4854, noKind, ThingDomain::NaturalObject}, // 09217638 bed
-    {4927, noKind, ThingDomain::NaturalObject}, // 09218044 bedrock
-    {3184, noKind, ThingDomain::NaturalObject}, // 09218315 honeycomb
-    {4939, noKind, ThingDomain::NaturalObject}, // 09218782 Bering_Sea
-    {4628, noKind, ThingDomain::NaturalObject}, // 09219858 Big_Dipper
-    {4964, noKind, ThingDomain::NaturalObject}, // 09221070 binary_star
-    {4605, noKind, ThingDomain::NaturalObject}, // 09221424 biological_agent
-    {4759, noKind, ThingDomain::NaturalObject}, // 09222051 bit
-    {4757, noKind, ThingDomain::NaturalObject}, // 09222742 Black_Forest
-    {4588, noKind, ThingDomain::NaturalObject}, // 09223177 black_hole
-    {4939, noKind, ThingDomain::NaturalObject}, // 09223325 Black_Sea
-    {4952, noKind, ThingDomain::NaturalObject}, // 09224566 blue_sky
+    {4979, noKind, ThingDomain::NaturalObject}, // 09208702 asteroid
+    {4710, noKind, ThingDomain::NaturalObject}, // 09209025 asthenosphere
+    {5010, noKind, ThingDomain::NaturalObject}, // 09209263 Atlantic
+    {6261, noKind, ThingDomain::NaturalObject}, // 09210604 atmosphere
+    {4838, noKind, ThingDomain::NaturalObject}, // 09210862 atoll
+    {4835, noKind, ThingDomain::NaturalObject}, // 09211266 Australia
+    {5062, noKind, ThingDomain::NaturalObject}, // 09212151 Avon
+    {4792, noKind, ThingDomain::NaturalObject}, // 09212360 backwater
+    {5077, noKind, ThingDomain::NaturalObject}, // 09213254 Baltic
+    {5058, noKind, ThingDomain::NaturalObject}, // 09213434 bank
+    {5092, noKind, ThingDomain::NaturalObject}, // 09213565 bank
+    {5077, noKind, ThingDomain::NaturalObject}, // 09214422 Barents_Sea
+    {4838, noKind, ThingDomain::NaturalObject}, // 09214916 barrier_reef
+    {4913, 4881, ThingDomain::NaturalObject}, // 09215023 baryon
+    {4991, noKind, ThingDomain::NaturalObject}, // 09215437 basin
+    {4792, noKind, ThingDomain::NaturalObject}, // 09215664 bay
+    {4775, noKind, ThingDomain::NaturalObject}, // 09216442 Bay_of_Bengal
+    {4775, noKind, ThingDomain::NaturalObject}, // 09216588 Bay_of_Biscay
+    {4898, noKind, ThingDomain::NaturalObject}, // 09217230 beach
+    {4991, noKind, ThingDomain::NaturalObject}, // 09217638 bed
+    {5065, noKind, ThingDomain::NaturalObject}, // 09218044 bedrock
+    {3260, noKind, ThingDomain::NaturalObject}, // 09218315 honeycomb
+    {5077, noKind, ThingDomain::NaturalObject}, // 09218782 Bering_Sea
+    {4759, noKind, ThingDomain::NaturalObject}, // 09219858 Big_Dipper
+    {5103, noKind, ThingDomain::NaturalObject}, // 09221070 binary_star
+    {4736, noKind, ThingDomain::NaturalObject}, // 09221424 biological_agent
+    {4893, noKind, ThingDomain::NaturalObject}, // 09222051 bit
+    {4891, noKind, ThingDomain::NaturalObject}, // 09222742 Black_Forest
+    {4719, noKind, ThingDomain::NaturalObject}, // 09223177 black_hole
+    {5077, noKind, ThingDomain::NaturalObject}, // 09223325 Black_Sea
+    {5090, noKind, ThingDomain::NaturalObject}, // 09224566 blue_sky
     {12, noKind, ThingDomain::NaturalObject}, // 09224911 body
     {3, noKind, ThingDomain::NaturalObject}, // 09225146 body_of_water
-    {5011, noKind, ThingDomain::NaturalObject}, // 09225943 bog
-    {4883, noKind, ThingDomain::NaturalObject}, // 09226997 boson
-    {4927, noKind, ThingDomain::NaturalObject}, // 09227839 boulder
-    {4971, noKind, ThingDomain::NaturalObject}, // 09228324 branch
-    {4876, noKind, ThingDomain::NaturalObject}, // 09228801 breach
-    {4971, noKind, ThingDomain::NaturalObject}, // 09229409 brook
-    {4767, noKind, ThingDomain::NaturalObject}, // 09229709 bubble
-    {4788, noKind, ThingDomain::NaturalObject}, // 09229941 bullet_hole
-    {4789, noKind, ThingDomain::NaturalObject}, // 09230041 burrow
-    {4927, noKind, ThingDomain::NaturalObject}, // 09230768 calculus
-    {4924, noKind, ThingDomain::NaturalObject}, // 09231587 Cam
-    {4689, noKind, ThingDomain::NaturalObject}, // 09232317 canal
-    {4703, noKind, ThingDomain::NaturalObject}, // 09232841 Canis_Major
-    {4911, noKind, ThingDomain::NaturalObject}, // 09233446 canyon
-    {4818, noKind, ThingDomain::NaturalObject}, // 09233715 cape
-    {4939, noKind, ThingDomain::NaturalObject}, // 09235894 Caribbean
-    {5007, noKind, ThingDomain::NaturalObject}, // 09236957 cascade
-    {4812, noKind, ThingDomain::NaturalObject}, // 09237404 Caspian
-    {4703, noKind, ThingDomain::NaturalObject}, // 09237627 Cassiopeia
-    {5007, noKind, ThingDomain::NaturalObject}, // 09237918 cataract
-    {4804, noKind, ThingDomain::NaturalObject}, // 09238294 cation
-    {4909, noKind, ThingDomain::NaturalObject}, // 09238674 Caucasus
-    {4764, noKind, ThingDomain::NaturalObject}, // 09238926 cave
-    {4684, noKind, ThingDomain::NaturalObject}, // 09239302 cavern
+    {5150, noKind, ThingDomain::NaturalObject}, // 09225943 bog
+    {5020, noKind, ThingDomain::NaturalObject}, // 09226997 boson
+    {5065, noKind, ThingDomain::NaturalObject}, // 09227839 boulder
+    {5110, noKind, ThingDomain::NaturalObject}, // 09228324 branch
+    {5013, noKind, ThingDomain::NaturalObject}, // 09228801 breach
+    {5110, noKind, ThingDomain::NaturalObject}, // 09229409 brook
+    {4901, noKind, ThingDomain::NaturalObject}, // 09229709 bubble
+    {4922, noKind, ThingDomain::NaturalObject}, // 09229941 bullet_hole
+    {4923, noKind, ThingDomain::NaturalObject}, // 09230041 burrow
+    {5065, noKind, ThingDomain::NaturalObject}, // 09230768 calculus
+    {5062, noKind, ThingDomain::NaturalObject}, // 09231587 Cam
+    {4820, noKind, ThingDomain::NaturalObject}, // 09232317 canal
+    {4834, noKind, ThingDomain::NaturalObject}, // 09232841 Canis_Major
+    {5049, noKind, ThingDomain::NaturalObject}, // 09233446 canyon
+    {4953, noKind, ThingDomain::NaturalObject}, // 09233715 cape
+    {5077, noKind, ThingDomain::NaturalObject}, // 09235894 Caribbean
+    {5146, noKind, ThingDomain::NaturalObject}, // 09236957 cascade
+    {4947, noKind, ThingDomain::NaturalObject}, // 09237404 Caspian
+    {4834, noKind, ThingDomain::NaturalObject}, // 09237627 Cassiopeia
+    {5146, noKind, ThingDomain::NaturalObject}, // 09237918 cataract
+    {4939, noKind, ThingDomain::NaturalObject}, // 09238294 cation
+    {5047, noKind, ThingDomain::NaturalObject}, // 09238674 Caucasus
+    {4898, noKind, ThingDomain::NaturalObject}, // 09238926 cave
+    {4815, noKind, ThingDomain::NaturalObject}, // 09239302 cavern
     {12, noKind, ThingDomain::NaturalObject}, // 09239740 celestial_body
-    {4993, noKind, ThingDomain::NaturalObject}, // 09240621 chain
-    {4703, noKind, ThingDomain::NaturalObject}, // 09240889 Chamaeleon
-    {4661, noKind, ThingDomain::NaturalObject}, // 09241247 channel
-    {4876, noKind, ThingDomain::NaturalObject}, // 09242389 chasm
-    {4709, noKind, ThingDomain::NaturalObject}, // 09243769 chink
-    {4695, noKind, ThingDomain::NaturalObject}, // 09245964 cirrus
-    {4927, noKind, ThingDomain::NaturalObject}, // 09246292 clastic_rock
-    {4764, noKind, ThingDomain::NaturalObject}, // 09246464 cliff
-    {5022, noKind, ThingDomain::NaturalObject}, // 09247410 cloud
-    {4695, noKind, ThingDomain::NaturalObject}, // 09247847 cloud_bank
-    {4819, noKind, ThingDomain::NaturalObject}, // 09248399 coastland
-    {4884, noKind, ThingDomain::NaturalObject}, // 09249034 col
-    {4924, noKind, ThingDomain::NaturalObject}, // 09250016 Colorado
-    {4745, noKind, ThingDomain::NaturalObject}, // 09251407 comet
-    {4924, noKind, ThingDomain::NaturalObject}, // 09252078 Congo
-    {4812, noKind, ThingDomain::NaturalObject}, // 09252766 Constance
+    {5132, noKind, ThingDomain::NaturalObject}, // 09240621 chain
+    {4834, noKind, ThingDomain::NaturalObject}, // 09240889 Chamaeleon
+    {4792, noKind, ThingDomain::NaturalObject}, // 09241247 channel
+    {5013, noKind, ThingDomain::NaturalObject}, // 09242389 chasm
+    {4840, noKind, ThingDomain::NaturalObject}, // 09243769 chink
+    {4826, noKind, ThingDomain::NaturalObject}, // 09245964 cirrus
+    {5065, noKind, ThingDomain::NaturalObject}, // 09246292 clastic_rock
+    {4898, noKind, ThingDomain::NaturalObject}, // 09246464 cliff
+    {5161, noKind, ThingDomain::NaturalObject}, // 09247410 cloud
+    {4826, noKind, ThingDomain::NaturalObject}, // 09247847 cloud_bank
+    {4954, noKind, ThingDomain::NaturalObject}, // 09248399 coastland
+    {5021, noKind, ThingDomain::NaturalObject}, // 09249034 col
+    {5062, noKind, ThingDomain::NaturalObject}, // 09250016 Colorado
+    {4879, noKind, ThingDomain::NaturalObject}, // 09251407 comet
+    {5062, noKind, ThingDomain::NaturalObject}, // 09252078 Congo
+    {4947, noKind, ThingDomain::NaturalObject}, // 09252766 Constance
     {12, noKind, ThingDomain::NaturalObject}, // 09252970 constellation
-    {4821, noKind, ThingDomain::NaturalObject}, // 09254614 continent
-    {4874, noKind, ThingDomain::NaturalObject}, // 09255207 continental_shelf
-    {4874, noKind, ThingDomain::NaturalObject}, // 09255343 continental_slope
-    {4915, noKind, ThingDomain::NaturalObject}, // 09256479 coral_reef
+    {4956, noKind, ThingDomain::NaturalObject}, // 09254614 continent
+    {5011, noKind, ThingDomain::NaturalObject}, // 09255207 continental_shelf
+    {5011, noKind, ThingDomain::NaturalObject}, // 09255343 continental_slope
+    {5053, noKind, ThingDomain::NaturalObject}, // 09256479 coral_reef
     {12, noKind, ThingDomain::NaturalObject}, // 09257949 covering
-    {4876, noKind, ThingDomain::NaturalObject}, // 09258715 crack
-    {4694, noKind, ThingDomain::NaturalObject}, // 09259025 crag
-    {4854, noKind, ThingDomain::NaturalObject}, // 09259219 crater
-    {4709, noKind, ThingDomain::NaturalObject}, // 09259677 crevasse
-    {4708, noKind, ThingDomain::NaturalObject}, // 09260218 crust
-    {4819, noKind, ThingDomain::NaturalObject}, // 09260907 cultivated_land
-    {4695, noKind, ThingDomain::NaturalObject}, // 09261772 cumulonimbus
-    {4695, noKind, ThingDomain::NaturalObject}, // 09261960 cumulus
-    {4703, noKind, ThingDomain::NaturalObject}, // 09262490 Cygnus
-    {4936, noKind, ThingDomain::NaturalObject}, // 09262955 dandruff
-    {4924, noKind, ThingDomain::NaturalObject}, // 09263087 Danube
-    {4924, noKind, ThingDomain::NaturalObject}, // 09263479 Darling
-    {4812, noKind, ThingDomain::NaturalObject}, // 09263619 Dead_Sea
-    {4884, noKind, ThingDomain::NaturalObject}, // 09263912 defile
-    {4790, noKind, ThingDomain::NaturalObject}, // 09264599 dell
-    {4764, 4607, ThingDomain::NaturalObject}, // 09264803 delta
-    {4954, noKind, ThingDomain::NaturalObject}, // 09265620 descent
-    {4856, noKind, ThingDomain::NaturalObject}, // 09266790 diffuse_nebula
-    {4924, noKind, ThingDomain::NaturalObject}, // 09268778 Don
-    {4725, noKind, ThingDomain::NaturalObject}, // 09269472 downhill
-    {4778, noKind, ThingDomain::NaturalObject}, // 09269882 draw
-    {4944, noKind, ThingDomain::NaturalObject}, // 09269972 dregs
-    {4920, noKind, ThingDomain::NaturalObject}, // 09270735 dune
-    {4984, noKind, ThingDomain::NaturalObject}, // 09270894 Earth
-    {4939, noKind, ThingDomain::NaturalObject}, // 09271291 East_China_Sea
-    {4924, noKind, ThingDomain::NaturalObject}, // 09271415 Ebro
-    {4924, noKind, ThingDomain::NaturalObject}, // 09271558 Elbe
-    {4824, noKind, ThingDomain::NaturalObject}, // 09271904 electron
-    {4883, noKind, ThingDomain::NaturalObject}, // 09272085 elementary_particle
-    {4759, noKind, ThingDomain::NaturalObject}, // 09273130 ember
-    {4661, noKind, ThingDomain::NaturalObject}, // 09274500 estuary
-    {4924, noKind, ThingDomain::NaturalObject}, // 09274739 Euphrates
-    {4704, noKind, ThingDomain::NaturalObject}, // 09275016 Eurasia
-    {4704, noKind, ThingDomain::NaturalObject}, // 09275473 Europe
-    {4852, noKind, ThingDomain::NaturalObject}, // 09277010 Everest
-    {5620, noKind, ThingDomain::NaturalObject}, // 09277538 expanse
+    {5013, noKind, ThingDomain::NaturalObject}, // 09258715 crack
+    {4825, noKind, ThingDomain::NaturalObject}, // 09259025 crag
+    {4991, noKind, ThingDomain::NaturalObject}, // 09259219 crater
+    {4840, noKind, ThingDomain::NaturalObject}, // 09259677 crevasse
+    {4839, noKind, ThingDomain::NaturalObject}, // 09260218 crust
+    {5065, noKind, ThingDomain::NaturalObject}, // 09260466 crystal
+    {4954, noKind, ThingDomain::NaturalObject}, // 09260907 cultivated_land
+    {4826, noKind, ThingDomain::NaturalObject}, // 09261772 cumulonimbus
+    {4826, noKind, ThingDomain::NaturalObject}, // 09261960 cumulus
+    {4834, noKind, ThingDomain::NaturalObject}, // 09262490 Cygnus
+    {5074, noKind, ThingDomain::NaturalObject}, // 09262955 dandruff
+    {5062, noKind, ThingDomain::NaturalObject}, // 09263087 Danube
+    {5062, noKind, ThingDomain::NaturalObject}, // 09263479 Darling
+    {4947, noKind, ThingDomain::NaturalObject}, // 09263619 Dead_Sea
+    {5021, noKind, ThingDomain::NaturalObject}, // 09263912 defile
+    {4924, noKind, ThingDomain::NaturalObject}, // 09264599 dell
+    {4898, 4738, ThingDomain::NaturalObject}, // 09264803 delta
+    {5092, noKind, ThingDomain::NaturalObject}, // 09265620 descent
+    {4993, noKind, ThingDomain::NaturalObject}, // 09266790 diffuse_nebula
+    {5062, noKind, ThingDomain::NaturalObject}, // 09268778 Don
+    {4857, noKind, ThingDomain::NaturalObject}, // 09269472 downhill
+    {4912, noKind, ThingDomain::NaturalObject}, // 09269882 draw
+    {5082, noKind, ThingDomain::NaturalObject}, // 09269972 dregs
+    {4792, noKind, ThingDomain::NaturalObject}, // 09270508 drink
+    {5058, noKind, ThingDomain::NaturalObject}, // 09270735 dune
+    {5123, noKind, ThingDomain::NaturalObject}, // 09270894 Earth
+    {5077, noKind, ThingDomain::NaturalObject}, // 09271291 East_China_Sea
+    {5062, noKind, ThingDomain::NaturalObject}, // 09271415 Ebro
+    {5062, noKind, ThingDomain::NaturalObject}, // 09271558 Elbe
+    {4959, noKind, ThingDomain::NaturalObject}, // 09271904 electron
+    {5020, noKind, ThingDomain::NaturalObject}, // 09272085 elementary_particle
+    {4893, noKind, ThingDomain::NaturalObject}, // 09273130 ember
+    {4839, noKind, ThingDomain::NaturalObject}, // 09273776 envelope
+    {4792, noKind, ThingDomain::NaturalObject}, // 09274500 estuary
+    {5062, noKind, ThingDomain::NaturalObject}, // 09274739 Euphrates
+    {4835, noKind, ThingDomain::NaturalObject}, // 09275016 Eurasia
+    {4835, noKind, ThingDomain::NaturalObject}, // 09275473 Europe
+    {4989, noKind, ThingDomain::NaturalObject}, // 09277010 Everest
+    {5776, noKind, ThingDomain::NaturalObject}, // 09277538 expanse
     {12, noKind, ThingDomain::NaturalObject}, // 09277686 extraterrestrial_object
-    {4665, noKind, ThingDomain::NaturalObject}, // 09278997 feeder
-    {4883, noKind, ThingDomain::NaturalObject}, // 09279161 fermion
-    {4894, noKind, ThingDomain::NaturalObject}, // 09280113 fire_pit
-    {4899, noKind, ThingDomain::NaturalObject}, // 09280913 fishpond
-    {4803, noKind, ThingDomain::NaturalObject}, // 09281104 fjord
-    {4895, noKind, ThingDomain::NaturalObject}, // 09281411 flat
+    {4796, noKind, ThingDomain::NaturalObject}, // 09278997 feeder
+    {5020, noKind, ThingDomain::NaturalObject}, // 09279161 fermion
+    {5031, noKind, ThingDomain::NaturalObject}, // 09280113 fire_pit
+    {5036, noKind, ThingDomain::NaturalObject}, // 09280913 fishpond
+    {4938, noKind, ThingDomain::NaturalObject}, // 09281104 fjord
+    {5032, noKind, ThingDomain::NaturalObject}, // 09281411 flat
     {4, noKind, ThingDomain::NaturalObject}, // 09281777 floater
-    {4895, noKind, ThingDomain::NaturalObject}, // 09281914 floodplain
-    {4668, noKind, ThingDomain::NaturalObject}, // 09282724 foam
-    {4785, noKind, ThingDomain::NaturalObject}, // 09283405 foothill
-    {4661, noKind, ThingDomain::NaturalObject}, // 09283623 ford
-    {4818, 4544, ThingDomain::NaturalObject}, // 09284015 forest
-    {4916, noKind, ThingDomain::NaturalObject}, // 09284589 fossil
-    {4882, noKind, ThingDomain::NaturalObject}, // 09285254 fragment
-    {4671, noKind, ThingDomain::NaturalObject}, // 09286200 gallstone
-    {4924, noKind, ThingDomain::NaturalObject}, // 09286630 Ganges
-    {4663, noKind, ThingDomain::NaturalObject}, // 09287415 gauge_boson
-    {4703, noKind, ThingDomain::NaturalObject}, // 09287613 Gemini
+    {5032, noKind, ThingDomain::NaturalObject}, // 09281914 floodplain
+    {4799, noKind, ThingDomain::NaturalObject}, // 09282724 foam
+    {4919, noKind, ThingDomain::NaturalObject}, // 09283405 foothill
+    {4792, noKind, ThingDomain::NaturalObject}, // 09283623 ford
+    {4953, 4675, ThingDomain::NaturalObject}, // 09284015 forest
+    {5054, noKind, ThingDomain::NaturalObject}, // 09284589 fossil
+    {5019, noKind, ThingDomain::NaturalObject}, // 09285254 fragment
+    {4802, noKind, ThingDomain::NaturalObject}, // 09286200 gallstone
+    {5062, noKind, ThingDomain::NaturalObject}, // 09286630 Ganges
+    {4794, noKind, ThingDomain::NaturalObject}, // 09287415 gauge_boson
+    {4834, noKind, ThingDomain::NaturalObject}, // 09287613 Gemini
     {4, noKind, ThingDomain::NaturalObject}, // 09287968 geological_formation
-    {4964, noKind, ThingDomain::NaturalObject}, // 09288769 giant_star
-    {4796, noKind, ThingDomain::NaturalObject}, // 09289331 glacier
-    {5616, noKind, ThingDomain::NaturalObject}, // 09289709 globule
-    {4911, noKind, ThingDomain::NaturalObject}, // 09290444 gorge
-    {5628, noKind, ThingDomain::NaturalObject}, // 09290777 grain
-    {4769, noKind, ThingDomain::NaturalObject}, // 09291513 granule
-    {4703, noKind, ThingDomain::NaturalObject}, // 09292189 Great_Bear
-    {4684, noKind, ThingDomain::NaturalObject}, // 09294877 grotto
-    {4661, noKind, ThingDomain::NaturalObject}, // 09296121 gulf
-    {4773, noKind, ThingDomain::NaturalObject}, // 09296804 Gulf_of_Aden
-    {4773, noKind, ThingDomain::NaturalObject}, // 09298410 Gulf_of_Guinea
-    {4773, noKind, ThingDomain::NaturalObject}, // 09298698 Gulf_of_Mexico
-    {4773, noKind, ThingDomain::NaturalObject}, // 09299125 Gulf_of_Oman
-    {4998, noKind, ThingDomain::NaturalObject}, // 09300306 gully
-    {4737, noKind, ThingDomain::NaturalObject}, // 09300674 hadron
+    {5103, noKind, ThingDomain::NaturalObject}, // 09288769 giant_star
+    {4930, noKind, ThingDomain::NaturalObject}, // 09289331 glacier
+    {5772, noKind, ThingDomain::NaturalObject}, // 09289709 globule
+    {5049, noKind, ThingDomain::NaturalObject}, // 09290444 gorge
+    {5784, noKind, ThingDomain::NaturalObject}, // 09290777 grain
+    {4903, noKind, ThingDomain::NaturalObject}, // 09291513 granule
+    {4834, noKind, ThingDomain::NaturalObject}, // 09292189 Great_Bear
+    {4815, noKind, ThingDomain::NaturalObject}, // 09294877 grotto
+    {4792, noKind, ThingDomain::NaturalObject}, // 09296121 gulf
+    {4907, noKind, ThingDomain::NaturalObject}, // 09296804 Gulf_of_Aden
+    {4907, noKind, ThingDomain::NaturalObject}, // 09298410 Gulf_of_Guinea
+    {4907, noKind, ThingDomain::NaturalObject}, // 09298698 Gulf_of_Mexico
+    {4907, noKind, ThingDomain::NaturalObject}, // 09299125 Gulf_of_Oman
+    {5137, noKind, ThingDomain::NaturalObject}, // 09300306 gully
+    {4870, noKind, ThingDomain::NaturalObject}, // 09300674 hadron
     {4, noKind, ThingDomain::NaturalObject}, // 09300905 hail
-    {4644, noKind, ThingDomain::NaturalObject}, // 09301738 Hangzhou_Bay
-    {4703, noKind, ThingDomain::NaturalObject}, // 09302263 Hercules
-    {4855, noKind, ThingDomain::NaturalObject}, // 09302616 highland
-    {4661, noKind, ThingDomain::NaturalObject}, // 09302804 high_sea
-    {4855, noKind, ThingDomain::NaturalObject}, // 09303008 hill
-    {4954, noKind, ThingDomain::NaturalObject}, // 09303528 hillside
-    {4909, noKind, ThingDomain::NaturalObject}, // 09303647 Himalayas
-    {4876, noKind, ThingDomain::NaturalObject}, // 09304465 hole
-    {4854, noKind, ThingDomain::NaturalObject}, // 09304750 hole
-    {4998, noKind, ThingDomain::NaturalObject}, // 09305031 hollow
-    {4961, noKind, ThingDomain::NaturalObject}, // 09305898 hot_spring
-    {4924, noKind, ThingDomain::NaturalObject}, // 09306257 Huang_He
-    {4579, noKind, ThingDomain::NaturalObject}, // 09307902 hydrosphere
-    {4796, 4752, ThingDomain::NaturalObject}, // 09308572 iceberg
-    {4796, noKind, ThingDomain::NaturalObject}, // 09309168 ice_floe
-    {4764, noKind, ThingDomain::NaturalObject}, // 09309292 ice_mass
-    {4660, noKind, ThingDomain::NaturalObject}, // 09310806 inclusion_body
-    {4873, noKind, ThingDomain::NaturalObject}, // 09311259 Indian_Ocean
-    {4924, noKind, ThingDomain::NaturalObject}, // 09312231 Indus
+    {4775, noKind, ThingDomain::NaturalObject}, // 09301738 Hangzhou_Bay
+    {4834, noKind, ThingDomain::NaturalObject}, // 09302263 Hercules
+    {4992, noKind, ThingDomain::NaturalObject}, // 09302616 highland
+    {4792, noKind, ThingDomain::NaturalObject}, // 09302804 high_sea
+    {4992, noKind, ThingDomain::NaturalObject}, // 09303008 hill
+    {5092, noKind, ThingDomain::NaturalObject}, // 09303528 hillside
+    {5047, noKind, ThingDomain::NaturalObject}, // 09303647 Himalayas
+    {5013, noKind, ThingDomain::NaturalObject}, // 09304465 hole
+    {4991, noKind, ThingDomain::NaturalObject}, // 09304750 hole
+    {5137, noKind, ThingDomain::NaturalObject}, // 09305031 hollow
+    {5100, noKind, ThingDomain::NaturalObject}, // 09305898 hot_spring
+    {5062, noKind, ThingDomain::NaturalObject}, // 09306257 Huang_He
+    {4710, noKind, ThingDomain::NaturalObject}, // 09307902 hydrosphere
+    {4930, 4886, ThingDomain::NaturalObject}, // 09308572 iceberg
+    {4930, noKind, ThingDomain::NaturalObject}, // 09309168 ice_floe
+    {4898, noKind, ThingDomain::NaturalObject}, // 09309292 ice_mass
+    {4791, noKind, ThingDomain::NaturalObject}, // 09310806 inclusion_body
+    {5010, noKind, ThingDomain::NaturalObject}, // 09311259 Indian_Ocean
+    {5062, noKind, ThingDomain::NaturalObject}, // 09312231 Indus
     {3, noKind, ThingDomain::NaturalObject}, // 09312645 inessential
-    {4605, noKind, ThingDomain::NaturalObject}, // 09312843 infectious_agent
-    {4896, noKind, ThingDomain::NaturalObject}, // 09312999 inferior_planet
-    {4661, noKind, ThingDomain::NaturalObject}, // 09313716 inlet
-    {4883, noKind, ThingDomain::NaturalObject}, // 09315159 ion
-    {4818, noKind, ThingDomain::NaturalObject}, // 09316454 island
-    {4805, noKind, ThingDomain::NaturalObject}, // 09319456 isle
-    {4924, noKind, ThingDomain::NaturalObject}, // 09321901 Jordan
-    {4896, noKind, ThingDomain::NaturalObject}, // 09322087 Jovian_planet
-    {4808, 4977, ThingDomain::NaturalObject}, // 09322454 Jupiter
-    {4671, noKind, ThingDomain::NaturalObject}, // 09325824 kidney_stone
-    {4785, noKind, ThingDomain::NaturalObject}, // 09326662 knoll
-    {4661, noKind, ThingDomain::NaturalObject}, // 09328904 lake
-    {4812, noKind, ThingDomain::NaturalObject}, // 09330233 Lake_Aral
-    {4812, noKind, ThingDomain::NaturalObject}, // 09330467 Lake_Chad
-    {4764, noKind, ThingDomain::NaturalObject}, // 09331251 lakefront
-    {4812, noKind, ThingDomain::NaturalObject}, // 09332246 Lake_Nasser
-    {4951, noKind, ThingDomain::NaturalObject}, // 09332890 lakeside
+    {4736, noKind, ThingDomain::NaturalObject}, // 09312843 infectious_agent
+    {5033, noKind, ThingDomain::NaturalObject}, // 09312999 inferior_planet
+    {5077, noKind, ThingDomain::NaturalObject}, // 09313454 Inland_Sea
+    {4792, noKind, ThingDomain::NaturalObject}, // 09313716 inlet
+    {5020, noKind, ThingDomain::NaturalObject}, // 09315159 ion
+    {4953, noKind, ThingDomain::NaturalObject}, // 09316454 island
+    {4940, noKind, ThingDomain::NaturalObject}, // 09319456 isle
+    {5062, noKind, ThingDomain::NaturalObject}, // 09321901 Jordan
+    {5033, noKind, ThingDomain::NaturalObject}, // 09322087 Jovian_planet
+    {4943, 5116, ThingDomain::NaturalObject}, // 09322454 Jupiter
+    {4802, noKind, ThingDomain::NaturalObject}, // 09325824 kidney_stone
+    {4919, noKind, ThingDomain::NaturalObject}, // 09326662 knoll
+    {4792, noKind, ThingDomain::NaturalObject}, // 09328904 lake
+    {4947, noKind, ThingDomain::NaturalObject}, // 09330233 Lake_Aral
+    {4947, noKind, ThingDomain::NaturalObject}, // 09330467 Lake_Chad
+    {4898, noKind, ThingDomain::NaturalObject}, // 09331251 lakefront
+    {4947, noKind, ThingDomain::NaturalObject}, // 09332246 Lake_Nasser
+    {5089, noKind, ThingDomain::NaturalObject}, // 09332890 lakeside
     {4, noKind, ThingDomain::NaturalObject}, // 09334396 land
     {4, noKind, ThingDomain::NaturalObject}, // 09335240 land
-    {4941, noKind, ThingDomain::NaturalObject}, // 09335693 landfall
-    {4818, noKind, ThingDomain::NaturalObject}, // 09335916 landmass
-    {4944, noKind, ThingDomain::NaturalObject}, // 09337406 lees
-    {4703, noKind, ThingDomain::NaturalObject}, // 09337833 Leo
-    {4737, 4747, ThingDomain::NaturalObject}, // 09338013 lepton
-    {4888, noKind, ThingDomain::NaturalObject}, // 09338910 Liaodong_Peninsula
-    {4579, noKind, ThingDomain::NaturalObject}, // 09339810 lithosphere
-    {4703, noKind, ThingDomain::NaturalObject}, // 09340024 Little_Bear
-    {4964, noKind, ThingDomain::NaturalObject}, // 09342563 lodestar
-    {4703, noKind, ThingDomain::NaturalObject}, // 09344559 Lyra
-    {4924, noKind, ThingDomain::NaturalObject}, // 09344863 Mackenzie
-    {4588, noKind, ThingDomain::NaturalObject}, // 09346613 mare
-    {4984, 4977, ThingDomain::NaturalObject}, // 09347445 Mars
-    {5011, noKind, ThingDomain::NaturalObject}, // 09347779 marsh
-    {4924, noKind, ThingDomain::NaturalObject}, // 09350524 Mekong
-    {4981, noKind, ThingDomain::NaturalObject}, // 09351905 mesa
-    {4779, 4663, ThingDomain::NaturalObject}, // 09352282 meson
-    {4579, noKind, ThingDomain::NaturalObject}, // 09352578 mesosphere
-    {4839, noKind, ThingDomain::NaturalObject}, // 09352849 meteorite
-    {4745, noKind, ThingDomain::NaturalObject}, // 09353109 meteoroid
-    {4571, noKind, ThingDomain::NaturalObject}, // 09354511 midstream
-    {4559, noKind, ThingDomain::NaturalObject}, // 09354984 Milky_Way
-    {4686, noKind, ThingDomain::NaturalObject}, // 09355623 minor_planet
-    {4662, noKind, ThingDomain::NaturalObject}, // 09355850 mire
-    {4924, noKind, ThingDomain::NaturalObject}, // 09356080 Mississippi
-    {4924, noKind, ThingDomain::NaturalObject}, // 09356320 Missouri
-    {4924, noKind, ThingDomain::NaturalObject}, // 09356639 Mobile
-    {4852, noKind, ThingDomain::NaturalObject}, // 09357847 Mont_Blanc
-    {4934, noKind, ThingDomain::NaturalObject}, // 09358358 Moon
-    {6018, noKind, ThingDomain::NaturalObject}, // 09358907 moraine
-    {4896, noKind, ThingDomain::NaturalObject}, // 09359471 morning_star
-    {4855, noKind, ThingDomain::NaturalObject}, // 09359803 mountain
-    {4583, noKind, ThingDomain::NaturalObject}, // 09360122 mountain_peak
-    {4966, noKind, ThingDomain::NaturalObject}, // 09365863 narrow
-    {4764, noKind, ThingDomain::NaturalObject}, // 09366017 natural_depression
-    {4764, noKind, ThingDomain::NaturalObject}, // 09366317 natural_elevation
-    {5023, noKind, ThingDomain::NaturalObject}, // 09366940 nebula
+    {5079, noKind, ThingDomain::NaturalObject}, // 09335693 landfall
+    {4953, noKind, ThingDomain::NaturalObject}, // 09335916 landmass
+    {5082, noKind, ThingDomain::NaturalObject}, // 09337406 lees
+    {4834, noKind, ThingDomain::NaturalObject}, // 09337833 Leo
+    {4870, 4881, ThingDomain::NaturalObject}, // 09338013 lepton
+    {5025, noKind, ThingDomain::NaturalObject}, // 09338910 Liaodong_Peninsula
+    {4710, noKind, ThingDomain::NaturalObject}, // 09339810 lithosphere
+    {4834, noKind, ThingDomain::NaturalObject}, // 09340024 Little_Bear
+    {5103, noKind, ThingDomain::NaturalObject}, // 09342563 lodestar
+    {4834, noKind, ThingDomain::NaturalObject}, // 09344559 Lyra
+    {5062, noKind, ThingDomain::NaturalObject}, // 09344863 Mackenzie
+    {4719, noKind, ThingDomain::NaturalObject}, // 09346613 mare
+    {5123, 5116, ThingDomain::NaturalObject}, // 09347445 Mars
+    {5150, noKind, ThingDomain::NaturalObject}, // 09347779 marsh
+    {4791, noKind, ThingDomain::NaturalObject}, // 09348055 mass
+    {5077, noKind, ThingDomain::NaturalObject}, // 09350045 Mediterranean
+    {5062, noKind, ThingDomain::NaturalObject}, // 09350524 Mekong
+    {5120, noKind, ThingDomain::NaturalObject}, // 09351905 mesa
+    {4913, 4794, ThingDomain::NaturalObject}, // 09352282 meson
+    {4710, noKind, ThingDomain::NaturalObject}, // 09352578 mesosphere
+    {4976, noKind, ThingDomain::NaturalObject}, // 09352849 meteorite
+    {4879, noKind, ThingDomain::NaturalObject}, // 09353109 meteoroid
+    {4702, noKind, ThingDomain::NaturalObject}, // 09354511 midstream
+    {4690, noKind, ThingDomain::NaturalObject}, // 09354984 Milky_Way
+    {4817, noKind, ThingDomain::NaturalObject}, // 09355623 minor_planet
+    {4793, noKind, ThingDomain::NaturalObject}, // 09355850 mire
+    {5062, noKind, ThingDomain::NaturalObject}, // 09356080 Mississippi
+    {5062, noKind, ThingDomain::NaturalObject}, // 09356320 Missouri
+    {5062, noKind, ThingDomain::NaturalObject}, // 09356639 Mobile
+    {4989, noKind, ThingDomain::NaturalObject}, // 09357847 Mont_Blanc
+    {5072, noKind, ThingDomain::NaturalObject}, // 09358358 Moon
+    {6180, noKind, ThingDomain::NaturalObject}, // 09358907 moraine
+    {5033, noKind, ThingDomain::NaturalObject}, // 09359471 morning_star
+    {4992, noKind, ThingDomain::NaturalObject}, // 09359803 mountain
+    {4714, noKind, ThingDomain::NaturalObject}, // 09360122 mountain_peak
+    {5105, noKind, ThingDomain::NaturalObject}, // 09365863 narrow
+    {4898, noKind, ThingDomain::NaturalObject}, // 09366017 natural_depression
+    {4898, noKind, ThingDomain::NaturalObject}, // 09366317 natural_elevation
+    {5162, noKind, ThingDomain::NaturalObject}, // 09366940 nebula
     {3, noKind, ThingDomain::NaturalObject}, // 09367203 necessity
-    {4857, noKind, ThingDomain::NaturalObject}, // 09367991 need
+    {4994, noKind, ThingDomain::NaturalObject}, // 09367991 need
     {4, noKind, ThingDomain::NaturalObject}, // 09368224 neighbor
-    {4808, 4977, ThingDomain::NaturalObject}, // 09368699 Neptune
+    {4943, 5116, ThingDomain::NaturalObject}, // 09368699 Neptune
     {12, noKind, ThingDomain::NaturalObject}, // 09369169 nest
-    {4824, noKind, ThingDomain::NaturalObject}, // 09369412 neutrino
-    {4872, noKind, ThingDomain::NaturalObject}, // 09369520 neutron
-    {4964, noKind, ThingDomain::NaturalObject}, // 09369692 neutron_star
-    {4924, noKind, ThingDomain::NaturalObject}, // 09371151 Niger
-    {4924, noKind, ThingDomain::NaturalObject}, // 09371360 Nile
-    {4695, noKind, ThingDomain::NaturalObject}, // 09371686 nimbus
-    {4704, noKind, ThingDomain::NaturalObject}, // 09372504 North_America
-    {4882, noKind, ThingDomain::NaturalObject}, // 09373016 North_Atlantic
-    {4939, noKind, ThingDomain::NaturalObject}, // 09374036 North_Sea
-    {4964, noKind, ThingDomain::NaturalObject}, // 09374493 nova
-    {4642, noKind, ThingDomain::NaturalObject}, // 09374886 nucleon
-    {4661, noKind, ThingDomain::NaturalObject}, // 09376198 ocean
-    {4648, noKind, ThingDomain::NaturalObject}, // 09376526 ocean_floor
-    {4924, noKind, ThingDomain::NaturalObject}, // 09377315 Ohio
-    {5620, noKind, ThingDomain::NaturalObject}, // 09379111 opening
-    {4703, 4726, ThingDomain::NaturalObject}, // 09380117 Orion
-    {4896, noKind, ThingDomain::NaturalObject}, // 09381480 outer_planet
-    {4579, noKind, ThingDomain::NaturalObject}, // 09382726 ozone_layer
-    {4873, noKind, ThingDomain::NaturalObject}, // 09382990 Pacific
-    {4759, noKind, ThingDomain::NaturalObject}, // 09385137 paring
+    {4959, noKind, ThingDomain::NaturalObject}, // 09369412 neutrino
+    {5009, noKind, ThingDomain::NaturalObject}, // 09369520 neutron
+    {5103, noKind, ThingDomain::NaturalObject}, // 09369692 neutron_star
+    {5062, noKind, ThingDomain::NaturalObject}, // 09371151 Niger
+    {5062, noKind, ThingDomain::NaturalObject}, // 09371360 Nile
+    {4826, noKind, ThingDomain::NaturalObject}, // 09371686 nimbus
+    {4835, noKind, ThingDomain::NaturalObject}, // 09372504 North_America
+    {5019, noKind, ThingDomain::NaturalObject}, // 09373016 North_Atlantic
+    {5077, noKind, ThingDomain::NaturalObject}, // 09374036 North_Sea
+    {5103, noKind, ThingDomain::NaturalObject}, // 09374493 nova
+    {4773, noKind, ThingDomain::NaturalObject}, // 09374886 nucleon
+    {4792, noKind, ThingDomain::NaturalObject}, // 09376198 ocean
+    {4779, noKind, ThingDomain::NaturalObject}, // 09376526 ocean_floor
+    {5062, noKind, ThingDomain::NaturalObject}, // 09377315 Ohio
+    {5776, noKind, ThingDomain::NaturalObject}, // 09379111 opening
+    {4834, 4858, ThingDomain::NaturalObject}, // 09380117 Orion
+    {5033, noKind, ThingDomain::NaturalObject}, // 09381480 outer_planet
+    {4710, noKind, ThingDomain::NaturalObject}, // 09382726 ozone_layer
+    {5010, noKind, ThingDomain::NaturalObject}, // 09382990 Pacific
+    {4893, noKind, ThingDomain::NaturalObject}, // 09385137 paring
     {3, noKind, ThingDomain::NaturalObject}, // 09385911 part
-    {4660, noKind, ThingDomain::NaturalObject}, // 09386422 particle
+    {4791, noKind, ThingDomain::NaturalObject}, // 09386422 particle
     {22, noKind, ThingDomain::NaturalObject}, // 09386842 pass
-    {4581, noKind, ThingDomain::NaturalObject}, // 09387222 path
-    {4927, noKind, ThingDomain::NaturalObject}, // 09388023 pebble
-    {4703, noKind, ThingDomain::NaturalObject}, // 09388530 Pegasus
-    {4818, noKind, ThingDomain::NaturalObject}, // 09388848 peninsula
-    {4819, noKind, ThingDomain::NaturalObject}, // 09390146 permafrost
-    {4703, noKind, ThingDomain::NaturalObject}, // 09390236 Perseus
-    {4773, noKind, ThingDomain::NaturalObject}, // 09390424 Persian_Gulf
-    {4736, noKind, ThingDomain::NaturalObject}, // 09391089 photoelectron
-    {4762, noKind, ThingDomain::NaturalObject}, // 09391223 photon
-    {4789, noKind, ThingDomain::NaturalObject}, // 09393108 pit
-    {4818, noKind, ThingDomain::NaturalObject}, // 09393605 plain
-    {4686, noKind, ThingDomain::NaturalObject}, // 09394007 planet
-    {4797, noKind, ThingDomain::NaturalObject}, // 09395266 plasmid
-    {5000, 4828, ThingDomain::NaturalObject}, // 09396712 Polaris
-    {4812, noKind, ThingDomain::NaturalObject}, // 09397391 pond
-    {4617, noKind, ThingDomain::NaturalObject}, // 09397896 positron
-    {4694, noKind, ThingDomain::NaturalObject}, // 09398677 precipice
-    {4872, noKind, ThingDomain::NaturalObject}, // 09400037 proton
-    {4864, noKind, ThingDomain::NaturalObject}, // 09400987 pulsar
-    {4737, noKind, ThingDomain::NaturalObject}, // 09401834 quark
-    {4686, noKind, ThingDomain::NaturalObject}, // 09402370 quasar
-    {4894, noKind, ThingDomain::NaturalObject}, // 09402944 quicksand
+    {4712, noKind, ThingDomain::NaturalObject}, // 09387222 path
+    {5065, noKind, ThingDomain::NaturalObject}, // 09388023 pebble
+    {4834, noKind, ThingDomain::NaturalObject}, // 09388530 Pegasus
+    {4953, noKind, ThingDomain::NaturalObject}, // 09388848 peninsula
+    {4954, noKind, ThingDomain::NaturalObject}, // 09390146 permafrost
+    {4834, noKind, ThingDomain::NaturalObject}, // 09390236 Perseus
+    {4907, noKind, ThingDomain::NaturalObject}, // 09390424 Persian_Gulf
+    {4869, noKind, ThingDomain::NaturalObject}, // 09391089 photoelectron
+    {4896, noKind, ThingDomain::NaturalObject}, // 09391223 photon
+    {4923, noKind, ThingDomain::NaturalObject}, // 09393108 pit
+    {4953, noKind, ThingDomain::NaturalObject}, // 09393605 plain
+    {4817, noKind, ThingDomain::NaturalObject}, // 09394007 planet
+    {4931, noKind, ThingDomain::NaturalObject}, // 09395266 plasmid
+    {5139, 4963, ThingDomain::NaturalObject}, // 09396712 Polaris
+    {4947, noKind, ThingDomain::NaturalObject}, // 09397391 pond
+    {4748, noKind, ThingDomain::NaturalObject}, // 09397896 positron
+    {4825, noKind, ThingDomain::NaturalObject}, // 09398677 precipice
+    {5009, noKind, ThingDomain::NaturalObject}, // 09400037 proton
+    {4969, noKind, ThingDomain::NaturalObject}, // 09400826 pulp
+    {5001, noKind, ThingDomain::NaturalObject}, // 09400987 pulsar
+    {4870, noKind, ThingDomain::NaturalObject}, // 09401834 quark
+    {4817, noKind, ThingDomain::NaturalObject}, // 09402370 quasar
+    {5031, noKind, ThingDomain::NaturalObject}, // 09402944 quicksand
     {12, noKind, ThingDomain::NaturalObject}, // 09403211 radiator
-    {5613, noKind, ThingDomain::NaturalObject}, // 09403427 rainbow
-    {4764, noKind, ThingDomain::NaturalObject}, // 09403734 range
-    {5009, noKind, ThingDomain::NaturalObject}, // 09405396 rapid
-    {4998, noKind, ThingDomain::NaturalObject}, // 09405787 ravine
-    {4924, noKind, ThingDomain::NaturalObject}, // 09405949 Red
-    {4964, noKind, ThingDomain::NaturalObject}, // 09406368 red_giant
-    {4939, noKind, ThingDomain::NaturalObject}, // 09406551 Red_Sea
-    {4920, noKind, ThingDomain::NaturalObject}, // 09406793 reef
+    {5769, noKind, ThingDomain::NaturalObject}, // 09403427 rainbow
+    {4898, noKind, ThingDomain::NaturalObject}, // 09403734 range
+    {5148, noKind, ThingDomain::NaturalObject}, // 09405396 rapid
+    {5137, noKind, ThingDomain::NaturalObject}, // 09405787 ravine
+    {5062, noKind, ThingDomain::NaturalObject}, // 09405949 Red
+    {5103, noKind, ThingDomain::NaturalObject}, // 09406368 red_giant
+    {5077, noKind, ThingDomain::NaturalObject}, // 09406551 Red_Sea
+    {5058, noKind, ThingDomain::NaturalObject}, // 09406793 reef
     {4, noKind, ThingDomain::NaturalObject}, // 09407346 remains
-    {4703, noKind, ThingDomain::NaturalObject}, // 09408412 Reticulum
-    {4924, noKind, ThingDomain::NaturalObject}, // 09408540 Rhine
+    {4834, noKind, ThingDomain::NaturalObject}, // 09408412 Reticulum
+    {5062, noKind, ThingDomain::NaturalObject}, // 09408540 Rhine
     {4, noKind, ThingDomain::NaturalObject}, // 09409203 ribbon
-    {4855, noKind, ThingDomain::NaturalObject}, // 09409512 ridge
-    {4764, noKind, ThingDomain::NaturalObject}, // 09409752 ridge
-    {4998, noKind, ThingDomain::NaturalObject}, // 09410224 rift_valley
-    {4876, noKind, ThingDomain::NaturalObject}, // 09410928 rip
-    {4971, noKind, ThingDomain::NaturalObject}, // 09411430 river
-    {4639, noKind, ThingDomain::NaturalObject}, // 09415584 riverbank
-    {4648, noKind, ThingDomain::NaturalObject}, // 09415671 riverbed
+    {4992, noKind, ThingDomain::NaturalObject}, // 09409512 ridge
+    {4898, noKind, ThingDomain::NaturalObject}, // 09409752 ridge
+    {5137, noKind, ThingDomain::NaturalObject}, // 09410224 rift_valley
+    {5013, noKind, ThingDomain::NaturalObject}, // 09410928 rip
+    {5110, noKind, ThingDomain::NaturalObject}, // 09411430 river
+    {4770, noKind, ThingDomain::NaturalObject}, // 09415584 riverbank
+    {4779, noKind, ThingDomain::NaturalObject}, // 09415671 riverbed
     {12, noKind, ThingDomain::NaturalObject}, // 09416076 rock
-    {4703, noKind, ThingDomain::NaturalObject}, // 09419112 Sagittarius
-    {4924, noKind, ThingDomain::NaturalObject}, // 09419536 Saint_John
-    {4643, noKind, ThingDomain::NaturalObject}, // 09421031 saltpan
+    {4834, noKind, ThingDomain::NaturalObject}, // 09419112 Sagittarius
+    {5062, noKind, ThingDomain::NaturalObject}, // 09419536 Saint_John
+    {4774, noKind, ThingDomain::NaturalObject}, // 09421031 saltpan
     {12, noKind, ThingDomain::NaturalObject}, // 09421425 sample
-    {4638, noKind, ThingDomain::NaturalObject}, // 09421799 sandbank
-    {4894, noKind, ThingDomain::NaturalObject}, // 09422190 sandpit
-    {4686, noKind, ThingDomain::NaturalObject}, // 09424270 satellite
-    {4808, 4977, ThingDomain::NaturalObject}, // 09424642 Saturn
-    {4655, noKind, ThingDomain::NaturalObject}, // 09425607 scale
-    {4703, noKind, ThingDomain::NaturalObject}, // 09426143 Scorpius
-    {4703, noKind, ThingDomain::NaturalObject}, // 09426494 Sculptor
-    {4661, noKind, ThingDomain::NaturalObject}, // 09426788 sea
-    {4939, noKind, ThingDomain::NaturalObject}, // 09428036 Sea_of_Japan
-    {4951, noKind, ThingDomain::NaturalObject}, // 09428293 seashore
-    {4941, noKind, ThingDomain::NaturalObject}, // 09428628 seaside
-    {4953, noKind, ThingDomain::NaturalObject}, // 09428741 section
+    {4769, noKind, ThingDomain::NaturalObject}, // 09421799 sandbank
+    {5031, noKind, ThingDomain::NaturalObject}, // 09422190 sandpit
+    {4817, noKind, ThingDomain::NaturalObject}, // 09424270 satellite
+    {4943, 5116, ThingDomain::NaturalObject}, // 09424642 Saturn
+    {4786, noKind, ThingDomain::NaturalObject}, // 09425607 scale
+    {4834, noKind, ThingDomain::NaturalObject}, // 09426143 Scorpius
+    {4834, noKind, ThingDomain::NaturalObject}, // 09426494 Sculptor
+    {4792, noKind, ThingDomain::NaturalObject}, // 09426788 sea
+    {5077, noKind, ThingDomain::NaturalObject}, // 09428036 Sea_of_Japan
+    {5089, noKind, ThingDomain::NaturalObject}, // 09428293 seashore
+    {5079, noKind, ThingDomain::NaturalObject}, // 09428628 seaside
+    {5091, noKind, ThingDomain::NaturalObject}, // 09428741 section
     {15, noKind, ThingDomain::NaturalObject}, // 09428967 sediment
-    {4882, noKind, ThingDomain::NaturalObject}, // 09429387 segment
-    {4924, noKind, ThingDomain::NaturalObject}, // 09429752 Seine
-    {4744, noKind, ThingDomain::NaturalObject}, // 09432060 sheet
-    {4708, noKind, ThingDomain::NaturalObject}, // 09432430 shell
-    {4661, noKind, ThingDomain::NaturalObject}, // 09433134 shoal
-    {4932, noKind, ThingDomain::NaturalObject}, // 09433312 shoal
-    {4764, noKind, ThingDomain::NaturalObject}, // 09433442 shore
-    {4632, noKind, ThingDomain::NaturalObject}, // 09436708 sky
-    {4882, noKind, ThingDomain::NaturalObject}, // 09437241 slice
-    {4764, noKind, ThingDomain::NaturalObject}, // 09437454 slope
-    {4662, noKind, ThingDomain::NaturalObject}, // 09438313 slough
-    {4668, noKind, ThingDomain::NaturalObject}, // 09439120 soap_bubble
-    {4561, noKind, ThingDomain::NaturalObject}, // 09439433 solar_system
-    {4704, noKind, ThingDomain::NaturalObject}, // 09440400 South_America
-    {4939, noKind, ThingDomain::NaturalObject}, // 09441107 South_China_Sea
-    {4881, noKind, ThingDomain::NaturalObject}, // 09442723 splint
-    {4764, noKind, ThingDomain::NaturalObject}, // 09443453 spring
-    {5617, noKind, ThingDomain::NaturalObject}, // 09443753 stalactite
-    {5617, noKind, ThingDomain::NaturalObject}, // 09443921 stalagmite
-    {4686, noKind, ThingDomain::NaturalObject}, // 09444100 star
-    {4927, noKind, ThingDomain::NaturalObject}, // 09445435 stepping_stone
-    {4689, noKind, ThingDomain::NaturalObject}, // 09446115 strait
-    {4966, noKind, ThingDomain::NaturalObject}, // 09446747 Strait_of_Gibraltar
-    {4966, noKind, ThingDomain::NaturalObject}, // 09446868 Strait_of_Hormuz
-    {4579, noKind, ThingDomain::NaturalObject}, // 09448090 stratosphere
-    {4695, noKind, ThingDomain::NaturalObject}, // 09448251 stratus
-    {4661, noKind, ThingDomain::NaturalObject}, // 09448361 stream
-    {4744, noKind, ThingDomain::NaturalObject}, // 09448945 stretch
-    {4882, noKind, ThingDomain::NaturalObject}, // 09449510 strip
-    {5493, noKind, ThingDomain::NaturalObject}, // 09449657 stub
-    {4821, noKind, ThingDomain::NaturalObject}, // 09449949 subcontinent
-    {4964, noKind, ThingDomain::NaturalObject}, // 09450163 sun
-    {4896, noKind, ThingDomain::NaturalObject}, // 09450866 superior_planet
-    {4964, noKind, ThingDomain::NaturalObject}, // 09451237 supernova
-    {4579, noKind, ThingDomain::NaturalObject}, // 09451517 surface
-    {5011, noKind, ThingDomain::NaturalObject}, // 09452395 swamp
-    {4783, noKind, ThingDomain::NaturalObject}, // 09453008 tableland
+    {5019, noKind, ThingDomain::NaturalObject}, // 09429387 segment
+    {5062, noKind, ThingDomain::NaturalObject}, // 09429752 Seine
+    {4878, noKind, ThingDomain::NaturalObject}, // 09432060 sheet
+    {4839, noKind, ThingDomain::NaturalObject}, // 09432430 shell
+    {4792, noKind, ThingDomain::NaturalObject}, // 09433134 shoal
+    {5070, noKind, ThingDomain::NaturalObject}, // 09433312 shoal
+    {4898, noKind, ThingDomain::NaturalObject}, // 09433442 shore
+    {4763, noKind, ThingDomain::NaturalObject}, // 09436708 sky
+    {5019, noKind, ThingDomain::NaturalObject}, // 09437241 slice
+    {4898, noKind, ThingDomain::NaturalObject}, // 09437454 slope
+    {4793, noKind, ThingDomain::NaturalObject}, // 09438313 slough
+    {4799, noKind, ThingDomain::NaturalObject}, // 09439120 soap_bubble
+    {4692, noKind, ThingDomain::NaturalObject}, // 09439433 solar_system
+    {4835, noKind, ThingDomain::NaturalObject}, // 09440400 South_America
+    {5077, noKind, ThingDomain::NaturalObject}, // 09441107 South_China_Sea
+    {5018, noKind, ThingDomain::NaturalObject}, // 09442723 splint
+    {4786, noKind, ThingDomain::NaturalObject}, // 09442838 splinter
+    {4898, noKind, ThingDomain::NaturalObject}, // 09443453 spring
+    {5773, noKind, ThingDomain::NaturalObject}, // 09443753 stalactite
+    {5773, noKind, ThingDomain::NaturalObject}, // 09443921 stalagmite
+    {4817, noKind, ThingDomain::NaturalObject}, // 09444100 star
+    {5065, noKind, ThingDomain::NaturalObject}, // 09445435 stepping_stone
+    {4820, noKind, ThingDomain::NaturalObject}, // 09446115 strait
+    {5105, noKind, ThingDomain::NaturalObject}, // 09446747 Strait_of_Gibraltar
+    {5105, noKind, ThingDomain::NaturalObject}, // 09446868 Strait_of_Hormuz
+    {4710, noKind, ThingDomain::NaturalObject}, // 09448090 stratosphere
+    {4826, noKind, ThingDomain::NaturalObject}, // 09448251 stratus
+    {4792, noKind, ThingDomain::NaturalObject}, // 09448361 stream
+    {4878, noKind, ThingDomain::NaturalObject}, // 09448945 stretch
+    {5019, noKind, ThingDomain::NaturalObject}, // 09449510 strip
+    {5645, noKind, ThingDomain::NaturalObject}, // 09449657 stub
+    {4956, noKind, ThingDomain::NaturalObject}, // 09449949 subcontinent
+    {5103, noKind, ThingDomain::NaturalObject}, // 09450163 sun
+    {5033, noKind, ThingDomain::NaturalObject}, // 09450866 superior_planet
+    {5103, noKind, ThingDomain::NaturalObject}, // 09451237 supernova
+    {4710, noKind, ThingDomain::NaturalObject}, // 09451517 surface
+    {5150, noKind, ThingDomain::NaturalObject}, // 09452395 swamp
+    {4917, noKind, ThingDomain::NaturalObject}, // 09453008 tableland
     {12, noKind, ThingDomain::NaturalObject}, // 09454412 tangle
-    {4924, noKind, ThingDomain::NaturalObject}, // 09455640 Tennessee
-    {4896, noKind, ThingDomain::NaturalObject}, // 09456369 terrestrial_planet
-    {4661, noKind, ThingDomain::NaturalObject}, // 09456614 territorial_waters
-    {4924, noKind, ThingDomain::NaturalObject}, // 09457020 Thames
-    {4885, noKind, ThingDomain::NaturalObject}, // 09460312 trail
-    {4854, noKind, ThingDomain::NaturalObject}, // 09461315 trench
-    {4579, noKind, ThingDomain::NaturalObject}, // 09462600 troposphere
-    {4854, noKind, ThingDomain::NaturalObject}, // 09462773 trough
-    {4895, noKind, ThingDomain::NaturalObject}, // 09463226 tundra
-    {4819, noKind, ThingDomain::NaturalObject}, // 09463919 turf
+    {5062, noKind, ThingDomain::NaturalObject}, // 09455640 Tennessee
+    {5033, noKind, ThingDomain::NaturalObject}, // 09456369 terrestrial_planet
+    {4792, noKind, ThingDomain::NaturalObject}, // 09456614 territorial_waters
+    {5062, noKind, ThingDomain::NaturalObject}, // 09457020 Thames
+    {5022, noKind, ThingDomain::NaturalObject}, // 09460312 trail
+    {4991, noKind, ThingDomain::NaturalObject}, // 09461315 trench
+    {4710, noKind, ThingDomain::NaturalObject}, // 09462600 troposphere
+    {4991, noKind, ThingDomain::NaturalObject}, // 09462773 trough
+    {5032, noKind, ThingDomain::NaturalObject}, // 09463226 tundra
+    {4954, noKind, ThingDomain::NaturalObject}, // 09463919 turf
     {3, noKind, ThingDomain::NaturalObject}, // 09465459 unit
     {12, noKind, ThingDomain::NaturalObject}, // 09466280 universe
-    {4626, noKind, ThingDomain::NaturalObject}, // 09466678 uphill
-    {4909, noKind, ThingDomain::NaturalObject}, // 09467185 Urals
-    {4808, 4977, ThingDomain::NaturalObject}, // 09467417 Uranus
-    {4854, noKind, ThingDomain::NaturalObject}, // 09468604 valley
+    {4757, noKind, ThingDomain::NaturalObject}, // 09466678 uphill
+    {5047, noKind, ThingDomain::NaturalObject}, // 09467185 Urals
+    {4943, 5116, ThingDomain::NaturalObject}, // 09467417 Uranus
+    {4991, noKind, ThingDomain::NaturalObject}, // 09468604 valley
     {3, noKind, ThingDomain::NaturalObject}, // 09468959 variable
-    {4964, noKind, ThingDomain::NaturalObject}, // 09469152 variable_star
-    {4605, noKind, ThingDomain::NaturalObject}, // 09469285 vector
-    {4653, noKind, ThingDomain::NaturalObject}, // 09469912 Vega
-    {4709, noKind, ThingDomain::NaturalObject}, // 09470550 vent
-    {4984, 4802, ThingDomain::NaturalObject}, // 09470762 Venus
-    {4764, noKind, ThingDomain::NaturalObject}, // 09472413 volcanic_crater
-    {4924, noKind, ThingDomain::NaturalObject}, // 09473239 Volga
-    {4661, noKind, ThingDomain::NaturalObject}, // 09475292 waterfall
-    {4764, noKind, ThingDomain::NaturalObject}, // 09476123 water_table
-    {4661, noKind, ThingDomain::NaturalObject}, // 09476331 waterway
+    {5103, noKind, ThingDomain::NaturalObject}, // 09469152 variable_star
+    {4736, noKind, ThingDomain::NaturalObject}, // 09469285 vector
+    {4784, noKind, ThingDomain::NaturalObject}, // 09469912 Vega
+    {4840, noKind, ThingDomain::NaturalObject}, // 09470550 vent
+    {5123, 4936, ThingDomain::NaturalObject}, // 09470762 Venus
+    {4898, noKind, ThingDomain::NaturalObject}, // 09472413 volcanic_crater
+    {5062, noKind, ThingDomain::NaturalObject}, // 09473239 Volga
+    {4792, noKind, ThingDomain::NaturalObject}, // 09475292 waterfall
+    {4898, noKind, ThingDomain::NaturalObject}, // 09476123 water_table
+    {4792, noKind, ThingDomain::NaturalObject}, // 09476331 waterway
     {4, noKind, ThingDomain::NaturalObject}, // 09477037 web
-    {4819, noKind, ThingDomain::NaturalObject}, // 09477890 wetland
-    {4964, noKind, ThingDomain::NaturalObject}, // 09478569 white_dwarf
-    {4803, noKind, ThingDomain::NaturalObject}, // 09478810 White_Sea
-    {4757, noKind, ThingDomain::NaturalObject}, // 09479424 Wilderness
-    {4698, noKind, ThingDomain::NaturalObject}, // 09479962 wind_gap
-    {4924, noKind, ThingDomain::NaturalObject}, // 09481523 Chang_Jiang
-    {4939, noKind, ThingDomain::NaturalObject}, // 09481958 Yellow_Sea
-    {4924, noKind, ThingDomain::NaturalObject}, // 09482916 Yukon
-    {4924, noKind, ThingDomain::NaturalObject}, // 09483340 Zhu_Jiang
+    {4954, noKind, ThingDomain::NaturalObject}, // 09477890 wetland
+    {5103, noKind, ThingDomain::NaturalObject}, // 09478569 white_dwarf
+    {4938, noKind, ThingDomain::NaturalObject}, // 09478810 White_Sea
+    {4891, noKind, ThingDomain::NaturalObject}, // 09479424 Wilderness
+    {4829, noKind, ThingDomain::NaturalObject}, // 09479962 wind_gap
+    {5062, noKind, ThingDomain::NaturalObject}, // 09481523 Chang_Jiang
+    {5077, noKind, ThingDomain::NaturalObject}, // 09481958 Yellow_Sea
+    {5062, noKind, ThingDomain::NaturalObject}, // 09482916 Yukon
+    {5062, noKind, ThingDomain::NaturalObject}, // 09483340 Zhu_Jiang
     {31, noKind, ThingDomain::Other}, // 11408559 natural_phenomenon
-    {5020, noKind, ThingDomain::Other}, // 11419404 physical_phenomenon
-    {5021, noKind, ThingDomain::Other}, // 11425580 atmospheric_phenomenon
-    {5021, noKind, ThingDomain::Other}, // 11439690 cloud
-    {5022, noKind, ThingDomain::Other}, // 11446242 condensation
-    {4579, noKind, ThingDomain::Plant}, // 11530283 cell_wall
+    {5159, noKind, ThingDomain::Other}, // 11419404 physical_phenomenon
+    {5160, noKind, ThingDomain::Other}, // 11425580 atmospheric_phenomenon
+    {5160, noKind, ThingDomain::Other}, // 11439690 cloud
+    {5161, noKind, ThingDomain::Other}, // 11446242 condensation
+    {4710, noKind, ThingDomain::Plant}, // 11530283 cell_wall
     {11, noKind, ThingDomain::Plant}, // 11530512 crop
     {11, noKind, ThingDomain::Plant}, // 11531193 wilding
-    {4708, noKind, ThingDomain::Plant}, // 11533365 peridium
+    {4839, noKind, ThingDomain::Plant}, // 11533365 peridium
     {11, noKind, ThingDomain::Plant}, // 11536673 aquatic
-    {5489, noKind, ThingDomain::Plant}, // 11537327 bryophyte
-    {5030, noKind, ThingDomain::Plant}, // 11537506 moss
-    {5487, noKind, ThingDomain::Plant}, // 11545524 pteridophyte
-    {5032, noKind, ThingDomain::Plant}, // 11545714 fern
-    {5087, noKind, ThingDomain::Plant}, // 11547737 agamete
-    {5034, noKind, ThingDomain::Plant}, // 11547855 spore
-    {5035, noKind, ThingDomain::Plant}, // 11548594 endospore
-    {5493, noKind, ThingDomain::Plant}, // 11550890 stipule
-    {5487, noKind, ThingDomain::Plant}, // 11552386 spermatophyte
-    {5038, noKind, ThingDomain::Plant}, // 11552594 seedling
+    {5641, noKind, ThingDomain::Plant}, // 11537327 bryophyte
+    {5169, noKind, ThingDomain::Plant}, // 11537506 moss
+    {5639, noKind, ThingDomain::Plant}, // 11545524 pteridophyte
+    {5171, noKind, ThingDomain::Plant}, // 11545714 fern
+    {5226, noKind, ThingDomain::Plant}, // 11547737 agamete
+    {5173, noKind, ThingDomain::Plant}, // 11547855 spore
+    {5174, noKind, ThingDomain::Plant}, // 11548594 endospore
+    {5645, noKind, ThingDomain::Plant}, // 11550890 stipule
+    {5639, noKind, ThingDomain::Plant}, // 11552386 spermatophyte
+    {5177, noKind, ThingDomain::Plant}, // 11552594 seedling
     {11, noKind, ThingDomain::Plant}, // 11552806 annual
     {11, noKind, ThingDomain::Plant}, // 11553240 perennial
-    {5126, noKind, ThingDomain::Plant}, // 11553763 gymnosperm_family
-    {4556, noKind, ThingDomain::Plant}, // 11555413 monocot_family
-    {5043, noKind, ThingDomain::Plant}, // 11556187 liliid_monocot_family
-    {4557, noKind, ThingDomain::Plant}, // 11556857 monocot_genus
-    {4556, noKind, ThingDomain::Plant}, // 11562747 dicot_family
-    {5046, noKind, ThingDomain::Plant}, // 11565040 caryophylloid_dicot_family
-    {5046, noKind, ThingDomain::Plant}, // 11565385 dilleniid_dicot_family
-    {5046, noKind, ThingDomain::Plant}, // 11566230 asterid_dicot_family
-    {5046, noKind, ThingDomain::Plant}, // 11566682 rosid_dicot_family
-    {4557, noKind, ThingDomain::Plant}, // 11567411 dicot_genus
-    {5051, noKind, ThingDomain::Plant}, // 11573660 caryophylloid_dicot_genus
-    {5051, noKind, ThingDomain::Plant}, // 11575425 dilleniid_dicot_genus
-    {5051, noKind, ThingDomain::Plant}, // 11579418 asterid_dicot_genus
-    {5051, noKind, ThingDomain::Plant}, // 11585340 rosid_dicot_genus
-    {5038, noKind, ThingDomain::Plant}, // 11596108 gymnosperm
-    {5530, noKind, ThingDomain::Plant}, // 11598686 ephedra
-    {5056, noKind, ThingDomain::Plant}, // 11600372 cycad
-    {5058, noKind, ThingDomain::Plant}, // 11601177 sago_palm
-    {5042, noKind, ThingDomain::Plant}, // 11607739 Pinaceae
-    {5524, noKind, ThingDomain::Plant}, // 11608250 pine
-    {6452, noKind, ThingDomain::Plant}, // 11608885 pine
-    {5524, noKind, ThingDomain::Plant}, // 11618861 larch
-    {6452, noKind, ThingDomain::Plant}, // 11619136 larch
-    {6452, noKind, ThingDomain::Plant}, // 11620912 fir
-    {6452, noKind, ThingDomain::Plant}, // 11624840 spruce
-    {5524, noKind, ThingDomain::Plant}, // 11630017 cedar
-    {5524, noKind, ThingDomain::Plant}, // 11630489 cypress
-    {6452, noKind, ThingDomain::Plant}, // 11630890 cypress
-    {5067, noKind, ThingDomain::Plant}, // 11636204 Japanese_cedar
-    {5524, noKind, ThingDomain::Plant}, // 11640132 metasequoia
-    {5524, noKind, ThingDomain::Plant}, // 11654293 rimu
-    {5524, noKind, ThingDomain::Plant}, // 11661372 yew
-    {5073, noKind, ThingDomain::Plant}, // 11662371 Japanese_yew
-    {5523, noKind, ThingDomain::Plant}, // 11664418 ginkgo
-    {5038, noKind, ThingDomain::Plant}, // 11665372 angiosperm
-    {5076, noKind, ThingDomain::Plant}, // 11666854 dicot
-    {5076, noKind, ThingDomain::Plant}, // 11668117 monocot
-    {5087, noKind, ThingDomain::Plant}, // 11669335 flower
-    {5076, noKind, ThingDomain::Plant}, // 11669921 flower
-    {5076, 5027, ThingDomain::Plant}, // 11672400 wildflower
-    {5079, noKind, ThingDomain::Plant}, // 11674332 inflorescence
-    {5082, noKind, ThingDomain::Plant}, // 11674798 catkin
-    {5087, noKind, ThingDomain::Plant}, // 11675096 stamen
-    {5087, noKind, ThingDomain::Plant}, // 11675245 anther
-    {5035, noKind, ThingDomain::Plant}, // 11675537 pollen
-    {5494, noKind, ThingDomain::Plant}, // 11675842 reproductive_structure
-    {5087, noKind, ThingDomain::Plant}, // 11676500 pistil
-    {5087, noKind, ThingDomain::Plant}, // 11678635 ovary
-    {5087, noKind, ThingDomain::Plant}, // 11678768 ovule
-    {5087, noKind, ThingDomain::Plant}, // 11680838 placenta
-    {5087, noKind, ThingDomain::Plant}, // 11682512 endosperm
-    {5087, noKind, ThingDomain::Plant}, // 11682842 cone
-    {5093, noKind, ThingDomain::Plant}, // 11683331 pinecone
-    {4708, noKind, ThingDomain::Plant}, // 11684264 pericarp
-    {5095, noKind, ThingDomain::Plant}, // 11684739 stone
-    {5575, noKind, ThingDomain::Plant}, // 11686195 cataphyll
-    {5097, noKind, ThingDomain::Plant}, // 11686398 cotyledon
+    {5265, noKind, ThingDomain::Plant}, // 11553763 gymnosperm_family
+    {4687, noKind, ThingDomain::Plant}, // 11555413 monocot_family
+    {5182, noKind, ThingDomain::Plant}, // 11556187 liliid_monocot_family
+    {4688, noKind, ThingDomain::Plant}, // 11556857 monocot_genus
+    {4687, noKind, ThingDomain::Plant}, // 11562747 dicot_family
+    {5185, noKind, ThingDomain::Plant}, // 11565040 caryophylloid_dicot_family
+    {5185, noKind, ThingDomain::Plant}, // 11565385 dilleniid_dicot_family
+    {5185, noKind, ThingDomain::Plant}, // 11566230 asterid_dicot_family
+    {5185, noKind, ThingDomain::Plant}, // 11566682 rosid_dicot_family
+    {4688, noKind, ThingDomain::Plant}, // 11567411 dicot_genus
+    {5190, noKind, ThingDomain::Plant}, // 11573660 caryophylloid_dicot_genus
+    {5190, noKind, ThingDomain::Plant}, // 11575425 dilleniid_dicot_genus
+    {5190, noKind, ThingDomain::Plant}, // 11579418 asterid_dicot_genus
+    {5190, noKind, ThingDomain::Plant}, // 11585340 rosid_dicot_genus
+    {5177, noKind, ThingDomain::Plant}, // 11596108 gymnosperm
+    {5682, noKind, ThingDomain::Plant}, // 11598686 ephedra
+    {5195, noKind, ThingDomain::Plant}, // 11600372 cycad
+    {5197, noKind, ThingDomain::Plant}, // 11601177 sago_palm
+    {5181, noKind, ThingDomain::Plant}, // 11607739 Pinaceae
+    {5676, noKind, ThingDomain::Plant}, // 11608250 pine
+    {6626, noKind, ThingDomain::Plant}, // 11608885 pine
+    {5676, noKind, ThingDomain::Plant}, // 11618861 larch
+    {6626, noKind, ThingDomain::Plant}, // 11619136 larch
+    {6626, noKind, ThingDomain::Plant}, // 11620912 fir
+    {6626, noKind, ThingDomain::Plant}, // 11624840 spruce
+    {5676, noKind, ThingDomain::Plant}, // 11630017 cedar
+    {5676, noKind, ThingDomain::Plant}, // 11630489 cypress
+    {6626, noKind, ThingDomain::Plant}, // 11630890 cypress
+    {5206, noKind, ThingDomain::Plant}, // 11636204 Japanese_cedar
+    {5676, noKind, ThingDomain::Plant}, // 11640132 metasequoia
+    {5676, noKind, ThingDomain::Plant}, // 11654293 rimu
+    {5676, noKind, ThingDomain::Plant}, // 11661372 yew
+    {5212, noKind, ThingDomain::Plant}, // 11662371 Japanese_yew
+    {5675, noKind, ThingDomain::Plant}, // 11664418 ginkgo
+    {5177, noKind, ThingDomain::Plant}, // 11665372 angiosperm
+    {5215, noKind, ThingDomain::Plant}, // 11666854 dicot
+    {5215, noKind, ThingDomain::Plant}, // 11668117 monocot
+    {5226, noKind, ThingDomain::Plant}, // 11669335 flower
+    {5215, noKind, ThingDomain::Plant}, // 11669921 flower
+    {5215, 5166, ThingDomain::Plant}, // 11672400 wildflower
+    {5218, noKind, ThingDomain::Plant}, // 11674332 inflorescence
+    {5221, noKind, ThingDomain::Plant}, // 11674798 catkin
+    {5226, noKind, ThingDomain::Plant}, // 11675096 stamen
+    {5226, noKind, ThingDomain::Plant}, // 11675245 anther
+    {5174, noKind, ThingDomain::Plant}, // 11675537 pollen
+    {5646, noKind, ThingDomain::Plant}, // 11675842 reproductive_structure
+    {5226, noKind, ThingDomain::Plant}, // 11676500 pistil
+    {5226, noKind, ThingDomain::Plant}, // 11678635 ovary
+    {5226, noKind, ThingDomain::Plant}, // 11678768 ovule
+    {5226, noKind, ThingDomain::Plant}, // 11680838 placenta
+    {5226, noKind, ThingDomain::Plant}, // 11682512 endosperm
+    {5226, noKind, ThingDomain::Plant}, // 11682842 cone
+    {5232, noKind, ThingDomain::Plant}, // 11683331 pinecone
+    {4839, noKind, ThingDomain::Plant}, // 11684264 pericarp
+    {5234, noKind, ThingDomain::Plant}, // 11684739 stone
+    {5729, noKind, ThingDomain::Plant}, // 11686195 cataphyll
+    {5236, noKind, ThingDomain::Plant}, // 11686398 cotyledon
     {11, noKind, ThingDomain::Plant}, // 11686503 embryo
-    {5557, noKind, ThingDomain::Plant}, // 11689483 oilseed
-    {5103, noKind, ThingDomain::Plant}, // 11690455 petal
-    {5103, noKind, ThingDomain::Plant}, // 11690612 sepal
-    {5575, noKind, ThingDomain::Plant}, // 11690893 floral_leaf
-    {5611, noKind, ThingDomain::Plant}, // 11691046 corolla
-    {5493, noKind, ThingDomain::Plant}, // 11691332 corona
-    {5494, 4708, ThingDomain::Plant}, // 11692265 perianth
-    {5393, noKind, ThingDomain::Plant}, // 11693981 custard_apple
-    {5107, noKind, ThingDomain::Plant}, // 11694664 soursop
-    {5530, noKind, ThingDomain::Plant}, // 11701698 Japan_allspice
-    {5581, noKind, ThingDomain::Plant}, // 11705052 cinnamon
-    {5581, noKind, ThingDomain::Plant}, // 11705387 cassia_bark
-    {5393, noKind, ThingDomain::Plant}, // 11706761 avocado
-    {5519, noKind, ThingDomain::Plant}, // 11708658 anise_tree
-    {5113, noKind, ThingDomain::Plant}, // 11709205 star_anise
-    {5581, noKind, ThingDomain::Plant}, // 11710008 magnolia
-    {5525, noKind, ThingDomain::Plant}, // 11712282 tulip_tree
-    {5527, noKind, ThingDomain::Plant}, // 11714382 nutmeg
-    {5535, noKind, ThingDomain::Plant}, // 11714853 water_lily
-    {5118, noKind, ThingDomain::Plant}, // 11715810 lotus
-    {5118, noKind, ThingDomain::Plant}, // 11717399 lotus
-    {5080, noKind, ThingDomain::Plant}, // 11719286 peony
-    {5254, noKind, ThingDomain::Plant}, // 11720353 buttercup
-    {5513, noKind, ThingDomain::Plant}, // 11722982 aconite
-    {5123, noKind, ThingDomain::Plant}, // 11723227 monkshood
-    {5254, noKind, ThingDomain::Plant}, // 11735570 goldenseal
-    {4556, noKind, ThingDomain::Plant}, // 11744583 plant_family
-    {5050, noKind, ThingDomain::Plant}, // 11746776 Leguminosae
-    {5254, 5515, ThingDomain::Plant}, // 11747468 legume
-    {5564, noKind, ThingDomain::Plant}, // 11748002 legume
-    {5564, noKind, ThingDomain::Plant}, // 11748811 peanut
-    {5521, noKind, ThingDomain::Plant}, // 11749920 tonka_bean
-    {5254, noKind, ThingDomain::Plant}, // 11752578 clover
-    {5530, noKind, ThingDomain::Plant}, // 11754893 mimosa
-    {5133, noKind, ThingDomain::Plant}, // 11755319 sensitive_plant
-    {5519, noKind, ThingDomain::Plant}, // 11756092 acacia
-    {5513, noKind, ThingDomain::Plant}, // 11773987 oleander
-    {5254, noKind, ThingDomain::Plant}, // 11779300 arum
-    {5536, noKind, ThingDomain::Plant}, // 11780930 sweet_flag
-    {5137, noKind, ThingDomain::Plant}, // 11786539 taro
-    {5538, noKind, ThingDomain::Plant}, // 11786843 taro
-    {5532, noKind, ThingDomain::Plant}, // 11788727 golden_pothos
-    {5535, noKind, ThingDomain::Plant}, // 11790788 arrow_arum
-    {5142, noKind, ThingDomain::Plant}, // 11790936 green_arrow_arum
-    {5535, noKind, ThingDomain::Plant}, // 11794519 duckweed
-    {5254, noKind, ThingDomain::Plant}, // 11799732 ginseng
-    {5254, noKind, ThingDomain::Plant}, // 11800020 American_ginseng
-    {5538, noKind, ThingDomain::Plant}, // 11800236 ginseng
-    {5080, noKind, ThingDomain::Plant}, // 11807979 pink
-    {5148, noKind, ThingDomain::Plant}, // 11808468 carnation
-    {5148, noKind, ThingDomain::Plant}, // 11808721 china_pink
-    {5080, noKind, ThingDomain::Plant}, // 11810358 baby's_breath
-    {5047, noKind, ThingDomain::Plant}, // 11827775 Chenopodiaceae
-    {5254, noKind, ThingDomain::Plant}, // 11828247 goosefoot
-    {5153, noKind, ThingDomain::Plant}, // 11828577 lamb's-quarters
-    {5052, 5152, ThingDomain::Plant}, // 11832108 Beta
-    {5255, noKind, ThingDomain::Plant}, // 11832214 beet
-    {5255, noKind, ThingDomain::Plant}, // 11835568 spinach
-    {5081, noKind, ThingDomain::Plant}, // 11836722 sand_verbena
-    {5158, noKind, ThingDomain::Plant}, // 11837020 snowball
-    {5514, noKind, ThingDomain::Plant}, // 11838916 bougainvillea
-    {5160, noKind, ThingDomain::Plant}, // 11839167 paper_flower
-    {5488, noKind, ThingDomain::Plant}, // 11842204 cactus
-    {5162, noKind, ThingDomain::Plant}, // 11851578 prickly_pear
-    {5163, noKind, ThingDomain::Plant}, // 11852148 tuna
-    {5254, noKind, ThingDomain::Plant}, // 11857320 purslane
-    {5165, noKind, ThingDomain::Plant}, // 11858077 common_purslane
-    {5048, noKind, ThingDomain::Plant}, // 11867525 Cruciferae
-    {5254, noKind, ThingDomain::Plant}, // 11868814 crucifer
-    {5168, noKind, ThingDomain::Plant}, // 11876634 cauliflower
-    {5168, noKind, ThingDomain::Plant}, // 11876803 broccoli
-    {5168, noKind, ThingDomain::Plant}, // 11877473 turnip_plant
-    {5171, noKind, ThingDomain::Plant}, // 11877646 turnip
-    {5171, noKind, ThingDomain::Plant}, // 11877860 rutabaga
-    {5168, noKind, ThingDomain::Plant}, // 11878283 mustard
-    {5174, noKind, ThingDomain::Plant}, // 11878633 chinese_mustard
-    {5168, noKind, ThingDomain::Plant}, // 11878808 Chinese_cabbage
-    {5168, noKind, ThingDomain::Plant}, // 11879054 bok_choy
-    {5168, noKind, ThingDomain::Plant}, // 11879291 tendergreen
-    {5174, noKind, ThingDomain::Plant}, // 11879722 rape
-    {5100, noKind, ThingDomain::Plant}, // 11879895 rapeseed
-    {5254, noKind, ThingDomain::Plant}, // 11891541 honesty
-    {5168, noKind, ThingDomain::Plant}, // 11894327 radish_plant
-    {5182, noKind, ThingDomain::Plant}, // 11895092 radish
-    {5080, noKind, ThingDomain::Plant}, // 11900569 poppy
-    {5080, noKind, ThingDomain::Plant}, // 11915214 composite
-    {5185, noKind, ThingDomain::Plant}, // 11915899 everlasting
-    {5531, noKind, ThingDomain::Plant}, // 11928549 wormwood
-    {5187, noKind, ThingDomain::Plant}, // 11931312 dusty_miller
-    {5254, noKind, ThingDomain::Plant}, // 11946051 safflower
-    {5079, noKind, ThingDomain::Plant}, // 11951271 chrysanthemum
-    {5080, noKind, ThingDomain::Plant}, // 11960245 dahlia
-    {5080, noKind, ThingDomain::Plant}, // 11978233 sunflower
-    {5542, noKind, ThingDomain::Plant}, // 11979964 Jerusalem_artichoke
-    {5254, noKind, ThingDomain::Plant}, // 11986306 lettuce
-    {5194, noKind, ThingDomain::Plant}, // 11987349 celtuce
-    {5254, noKind, ThingDomain::Plant}, // 12010188 costusroot
-    {5254, noKind, ThingDomain::Plant}, // 12024176 dandelion
-    {5043, noKind, ThingDomain::Plant}, // 12039743 Orchidaceae
-    {5080, noKind, ThingDomain::Plant}, // 12041446 orchid
-    {5199, noKind, ThingDomain::Plant}, // 12055516 cymbid
-    {5199, noKind, ThingDomain::Plant}, // 12059314 dendrobium
-    {5199, noKind, ThingDomain::Plant}, // 12062468 helleborine
-    {5202, noKind, ThingDomain::Plant}, // 12062781 stream_orchid
-    {5199, noKind, ThingDomain::Plant}, // 12086539 vanilla
-    {5514, noKind, ThingDomain::Plant}, // 12087961 yam
-    {5205, noKind, ThingDomain::Plant}, // 12088495 cinnamon_vine
-    {5254, noKind, ThingDomain::Plant}, // 12090890 primrose
-    {5254, noKind, ThingDomain::Plant}, // 12101870 gramineous_plant
-    {5208, noKind, ThingDomain::Plant}, // 12102133 grass
-    {5209, noKind, ThingDomain::Plant}, // 12106786 bent
-    {5220, noKind, ThingDomain::Plant}, // 12109827 oat
-    {5209, noKind, ThingDomain::Plant}, // 12110778 brome
-    {5212, noKind, ThingDomain::Plant}, // 12111238 chess
-    {5217, noKind, ThingDomain::Plant}, // 12132754 sugarcane
-    {5220, noKind, ThingDomain::Plant}, // 12134025 rye
-    {5220, noKind, ThingDomain::Plant}, // 12135898 millet
-    {5545, noKind, ThingDomain::Plant}, // 12136206 cane
-    {5208, noKind, ThingDomain::Plant}, // 12136720 reed
-    {5216, noKind, ThingDomain::Plant}, // 12137120 sorghum
-    {5209, noKind, ThingDomain::Plant}, // 12141495 cereal
-    {5220, noKind, ThingDomain::Plant}, // 12142085 wheat
-    {5220, noKind, ThingDomain::Plant}, // 12143676 corn
-    {5208, noKind, ThingDomain::Plant}, // 12147226 bamboo
-    {6452, noKind, ThingDomain::Plant}, // 12147539 bamboo
-    {5223, noKind, ThingDomain::Plant}, // 12149350 black_bamboo
-    {5536, noKind, ThingDomain::Plant}, // 12150028 sedge
-    {5226, noKind, ThingDomain::Plant}, // 12151365 papyrus
-    {5226, noKind, ThingDomain::Plant}, // 12153580 spike_rush
-    {5228, noKind, ThingDomain::Plant}, // 12153741 water_chestnut
-    {5536, noKind, ThingDomain::Plant}, // 12155583 cattail
-    {5230, noKind, ThingDomain::Plant}, // 12155773 cat's-tail
-    {5557, noKind, ThingDomain::Plant}, // 12156819 grain
-    {5232, noKind, ThingDomain::Plant}, // 12157056 kernel
-    {5514, noKind, ThingDomain::Plant}, // 12157769 gourd
-    {5236, noKind, ThingDomain::Plant}, // 12158443 pumpkin
-    {5514, noKind, ThingDomain::Plant}, // 12158798 squash
-    {5236, noKind, ThingDomain::Plant}, // 12159055 summer_squash
-    {5237, noKind, ThingDomain::Plant}, // 12159555 marrow
-    {5238, noKind, ThingDomain::Plant}, // 12159804 zucchini
-    {5234, noKind, ThingDomain::Plant}, // 12163824 melon
-    {5240, noKind, ThingDomain::Plant}, // 12164065 watermelon
-    {5240, noKind, ThingDomain::Plant}, // 12164363 sweet_melon
-    {5242, noKind, ThingDomain::Plant}, // 12164656 cantaloupe
-    {5242, noKind, ThingDomain::Plant}, // 12164881 winter_melon
-    {5240, noKind, ThingDomain::Plant}, // 12165384 cucumber
-    {5514, noKind, ThingDomain::Plant}, // 12166424 luffa
-    {5530, noKind, ThingDomain::Plant}, // 12170585 mallow
-    {5247, noKind, ThingDomain::Plant}, // 12174311 althea
-    {5247, noKind, ThingDomain::Plant}, // 12177844 hibiscus
-    {5393, noKind, ThingDomain::Plant}, // 12190869 durian
-    {5053, noKind, ThingDomain::Plant}, // 12197211 Cola
-    {5519, noKind, ThingDomain::Plant}, // 12198286 Chinese_parasol_tree
-    {5519, noKind, ThingDomain::Plant}, // 12201938 obeche
-    {5487, noKind, ThingDomain::Plant}, // 12205694 herb
-    {5254, noKind, ThingDomain::Plant}, // 12212361 vegetable
-    {5254, noKind, ThingDomain::Plant}, // 12212690 simple
-    {5530, noKind, ThingDomain::Plant}, // 12244153 rhododendron
-    {5257, noKind, ThingDomain::Plant}, // 12245319 azalea
-    {5530, noKind, ThingDomain::Plant}, // 12245695 cranberry
-    {5530, noKind, ThingDomain::Plant}, // 12246232 blueberry
-    {5254, noKind, ThingDomain::Plant}, // 12251278 galax
-    {5519, noKind, ThingDomain::Plant}, // 12260799 beech
-    {5519, noKind, ThingDomain::Plant}, // 12262553 chestnut
-    {6452, noKind, ThingDomain::Plant}, // 12262905 chestnut
-    {5263, noKind, ThingDomain::Plant}, // 12263410 Chinese_chestnut
-    {5556, noKind, ThingDomain::Plant}, // 12267677 acorn
-    {5519, noKind, ThingDomain::Plant}, // 12268246 oak
-    {6452, noKind, ThingDomain::Plant}, // 12268918 oak
-    {5267, noKind, ThingDomain::Plant}, // 12279293 Chinese_cork_oak
-    {6452, noKind, ThingDomain::Plant}, // 12281600 birch
-    {5519, noKind, ThingDomain::Plant}, // 12284262 alder
-    {5526, noKind, ThingDomain::Plant}, // 12288823 hazelnut
-    {5080, noKind, ThingDomain::Plant}, // 12293723 gentian
-    {5393, noKind, ThingDomain::Plant}, // 12300840 olive_tree
-    {5556, noKind, ThingDomain::Plant}, // 12301445 olive
-    {5530, noKind, ThingDomain::Plant}, // 12303083 forsythia
-    {5530, noKind, ThingDomain::Plant}, // 12306717 jasmine
-    {5277, noKind, ThingDomain::Plant}, // 12307076 winter_jasmine
-    {5530, noKind, ThingDomain::Plant}, // 12307756 privet
-    {5051, noKind, ThingDomain::Plant}, // 12309403 Osmanthus
-    {5530, noKind, ThingDomain::Plant}, // 12310349 lilac
-    {6452, noKind, ThingDomain::Plant}, // 12320285 hickory
-    {5530, noKind, ThingDomain::Plant}, // 12329260 crape_myrtle
-    {5393, noKind, ThingDomain::Plant}, // 12333771 guava
-    {6452, noKind, ThingDomain::Plant}, // 12335351 eucalyptus
-    {5527, noKind, ThingDomain::Plant}, // 12339526 clove
-    {5393, noKind, ThingDomain::Plant}, // 12345280 pomegranate
-    {5525, noKind, ThingDomain::Plant}, // 12345899 mangrove
-    {5530, noKind, ThingDomain::Plant}, // 12346578 daphne
-    {5254, noKind, ThingDomain::Plant}, // 12352287 banana
-    {5290, noKind, ThingDomain::Plant}, // 12352844 Japanese_banana
-    {5254, noKind, ThingDomain::Plant}, // 12356395 turmeric
-    {5254, noKind, ThingDomain::Plant}, // 12358293 cardamom
-    {5080, noKind, ThingDomain::Plant}, // 12360108 begonia
-    {5393, noKind, ThingDomain::Plant}, // 12366675 mangosteen
-    {5393, noKind, ThingDomain::Plant}, // 12373100 papaya
-    {5514, noKind, ThingDomain::Plant}, // 12383402 passionflower
-    {5254, noKind, ThingDomain::Plant}, // 12387633 viola
-    {5298, noKind, ThingDomain::Plant}, // 12387839 violet
-    {5490, noKind, ThingDomain::Plant}, // 12392070 nettle
-    {5254, noKind, ThingDomain::Plant}, // 12393086 false_nettle
-    {5301, noKind, ThingDomain::Plant}, // 12393269 ramie
-    {5530, noKind, ThingDomain::Plant}, // 12396924 cannabis
-    {5303, noKind, ThingDomain::Plant}, // 12397210 marijuana
-    {5514, noKind, ThingDomain::Plant}, // 12397864 hop
-    {5046, noKind, ThingDomain::Plant}, // 12398682 Moraceae
-    {5393, noKind, ThingDomain::Plant}, // 12400720 jackfruit
-    {5519, noKind, ThingDomain::Plant}, // 12401335 fig_tree
-    {5308, noKind, ThingDomain::Plant}, // 12402348 banyan
-    {5308, noKind, ThingDomain::Plant}, // 12402596 pipal
-    {5519, noKind, ThingDomain::Plant}, // 12405714 elm
-    {6452, noKind, ThingDomain::Plant}, // 12406155 elm
-    {5554, noKind, ThingDomain::Plant}, // 12411461 iridaceous_plant
-    {5313, noKind, ThingDomain::Plant}, // 12411922 iris
-    {5313, noKind, ThingDomain::Plant}, // 12416073 blackberry-lily
-    {5313, noKind, ThingDomain::Plant}, // 12416423 crocus
-    {5316, noKind, ThingDomain::Plant}, // 12416703 saffron
-    {5313, noKind, ThingDomain::Plant}, // 12417382 gladiolus
-    {5554, noKind, ThingDomain::Plant}, // 12421467 narcissus
-    {5319, noKind, ThingDomain::Plant}, // 12421683 daffodil
-    {5044, noKind, ThingDomain::Plant}, // 12423565 Liliaceae
-    {5554, noKind, ThingDomain::Plant}, // 12425281 liliaceous_plant
-    {5322, noKind, ThingDomain::Plant}, // 12426248 lily
-    {5322, noKind, ThingDomain::Plant}, // 12431434 alliaceous_plant
-    {5324, noKind, ThingDomain::Plant}, // 12432808 onion
-    {5324, noKind, ThingDomain::Plant}, // 12434775 garlic
-    {5488, noKind, ThingDomain::Plant}, // 12436677 aloe
-    {5327, noKind, ThingDomain::Plant}, // 12437047 burn_plant
-    {5254, noKind, ThingDomain::Plant}, // 12441183 asparagus
-    {5322, noKind, ThingDomain::Plant}, // 12454159 tulip
-    {5322, noKind, ThingDomain::Plant}, // 12456845 day_lily
-    {5254, noKind, ThingDomain::Plant}, // 12457771 plantain_lily
-    {5534, noKind, ThingDomain::Plant}, // 12476510 agave
-    {5080, noKind, ThingDomain::Plant}, // 12480456 tuberose
-    {5525, noKind, ThingDomain::Plant}, // 12494794 royal_poinciana
-    {5519, noKind, ThingDomain::Plant}, // 12495146 locust_tree
-    {5336, noKind, ThingDomain::Plant}, // 12495895 honey_locust
-    {5518, noKind, ThingDomain::Plant}, // 12508309 milk_vetch
-    {5525, noKind, ThingDomain::Plant}, // 12513933 redbud
-    {5519, noKind, ThingDomain::Plant}, // 12527738 coral_tree
-    {5340, noKind, ThingDomain::Plant}, // 12528974 Indian_coral_tree
-    {5558, noKind, ThingDomain::Plant}, // 12532564 soy
-    {5538, noKind, ThingDomain::Plant}, // 12533437 licorice_root
-    {5514, noKind, ThingDomain::Plant}, // 12537569 hyacinth_bean
-    {5254, noKind, ThingDomain::Plant}, // 12548280 medic
-    {5345, noKind, ThingDomain::Plant}, // 12549420 alfalfa
-    {5128, noKind, ThingDomain::Plant}, // 12556307 bean
-    {5347, noKind, ThingDomain::Plant}, // 12556533 bush_bean
-    {5348, noKind, ThingDomain::Plant}, // 12556793 common_bean
-    {5349, noKind, ThingDomain::Plant}, // 12557064 kidney_bean
-    {5347, noKind, ThingDomain::Plant}, // 12557995 shell_bean
-    {5128, noKind, ThingDomain::Plant}, // 12560016 pea
-    {6452, noKind, ThingDomain::Plant}, // 12566627 ruby_wood
-    {5336, noKind, ThingDomain::Plant}, // 12568186 black_locust
-    {5351, noKind, ThingDomain::Plant}, // 12576029 broad_bean
-    {5128, noKind, ThingDomain::Plant}, // 12578255 mung
-    {5128, noKind, ThingDomain::Plant}, // 12578626 cowpea
-    {5514, noKind, ThingDomain::Plant}, // 12580457 wisteria
-    {5519, noKind, ThingDomain::Plant}, // 12582231 palm
-    {5359, noKind, ThingDomain::Plant}, // 12582846 feather_palm
-    {5360, noKind, ThingDomain::Plant}, // 12584191 areca
-    {5361, noKind, ThingDomain::Plant}, // 12584365 betel_palm
-    {5359, noKind, ThingDomain::Plant}, // 12586298 calamus
-    {5363, noKind, ThingDomain::Plant}, // 12586499 rattan
-    {5359, noKind, ThingDomain::Plant}, // 12587803 coconut
-    {5360, noKind, ThingDomain::Plant}, // 12590232 oil_palm
-    {5045, noKind, ThingDomain::Plant}, // 12593826 phoenix
-    {5360, noKind, ThingDomain::Plant}, // 12593994 date_palm
-    {6073, noKind, ThingDomain::Plant}, // 12595305 raffia
-    {5254, noKind, ThingDomain::Plant}, // 12601494 buckwheat
-    {5254, noKind, ThingDomain::Plant}, // 12607456 pineapple
-    {5535, noKind, ThingDomain::Plant}, // 12609968 pickerelweed
-    {5536, noKind, ThingDomain::Plant}, // 12612170 water_plantain
-    {5530, noKind, ThingDomain::Plant}, // 12620196 rose
-    {5374, noKind, ThingDomain::Plant}, // 12622072 multiflora
-    {5530, noKind, ThingDomain::Plant}, // 12626353 hawthorn
-    {5376, noKind, ThingDomain::Plant}, // 12627750 whitethorn
-    {5393, noKind, ThingDomain::Plant}, // 12629666 loquat
-    {5393, noKind, ThingDomain::Plant}, // 12633638 apple_tree
-    {5379, noKind, ThingDomain::Plant}, // 12634429 crab_apple
-    {5393, noKind, ThingDomain::Plant}, // 12638218 plum
-    {5393, noKind, ThingDomain::Plant}, // 12640607 apricot
-    {5382, noKind, ThingDomain::Plant}, // 12640839 Japanese_apricot
-    {5393, noKind, ThingDomain::Plant}, // 12641413 cherry
-    {6452, noKind, ThingDomain::Plant}, // 12641796 cherry
-    {5393, noKind, ThingDomain::Plant}, // 12644902 almond_tree
-    {5386, noKind, ThingDomain::Plant}, // 12645174 almond
-    {5391, noKind, ThingDomain::Plant}, // 12646605 fuji
-    {5393, noKind, ThingDomain::Plant}, // 12648045 peach
-    {5393, noKind, ThingDomain::Plant}, // 12648196 nectarine
-    {5384, noKind, ThingDomain::Plant}, // 12649065 flowering_cherry
-    {5393, noKind, ThingDomain::Plant}, // 12651611 pear
-    {5525, noKind, ThingDomain::Plant}, // 12651821 fruit_tree
-    {5076, noKind, ThingDomain::Plant}, // 12660601 madderwort
-    {5394, noKind, ThingDomain::Plant}, // 12661045 Indian_madder
-    {5530, noKind, ThingDomain::Plant}, // 12666768 gardenia
-    {5396, noKind, ThingDomain::Plant}, // 12666965 cape_jasmine
-    {5530, noKind, ThingDomain::Plant}, // 12674120 honeysuckle
-    {5530, noKind, ThingDomain::Plant}, // 12678224 elder
-    {5399, noKind, ThingDomain::Plant}, // 12679201 bourtree
-    {5050, noKind, ThingDomain::Plant}, // 12683950 Balsaminaceae
-    {5254, noKind, ThingDomain::Plant}, // 12685431 geranium
-    {5530, noKind, ThingDomain::Plant}, // 12690046 Erythroxylon_coca
-    {6452, noKind, ThingDomain::Plant}, // 12695572 mahogany
-    {5254, noKind, ThingDomain::Plant}, // 12707199 rue
-    {5393, noKind, ThingDomain::Plant}, // 12707781 citrus
-    {5406, noKind, ThingDomain::Plant}, // 12708293 orange
-    {5406, noKind, ThingDomain::Plant}, // 12709103 pomelo
-    {5406, noKind, ThingDomain::Plant}, // 12709688 grapefruit
-    {5406, noKind, ThingDomain::Plant}, // 12709901 mandarin
-    {5410, noKind, ThingDomain::Plant}, // 12710295 tangerine
-    {5407, noKind, ThingDomain::Plant}, // 12710693 sweet_orange
-    {5406, noKind, ThingDomain::Plant}, // 12713063 kumquat
-    {5519, noKind, ThingDomain::Plant}, // 12714755 prickly_ash
-    {5531, noKind, ThingDomain::Plant}, // 12723610 caltrop
-    {5519, noKind, ThingDomain::Plant}, // 12724942 willow
-    {5416, noKind, ThingDomain::Plant}, // 12726670 weeping_willow
-    {5416, noKind, ThingDomain::Plant}, // 12727301 sallow
-    {5525, noKind, ThingDomain::Plant}, // 12731401 poplar
-    {6452, noKind, ThingDomain::Plant}, // 12731714 poplar
-    {5419, noKind, ThingDomain::Plant}, // 12732009 white_poplar
-    {6452, noKind, ThingDomain::Plant}, // 12735452 sandalwood
-    {5533, noKind, ThingDomain::Plant}, // 12739801 mistletoe
-    {6452, noKind, ThingDomain::Plant}, // 12752666 maple
-    {5525, noKind, ThingDomain::Plant}, // 12756457 holly
-    {5393, noKind, ThingDomain::Plant}, // 12761284 mango
-    {5525, noKind, ThingDomain::Plant}, // 12768369 horse_chestnut
-    {6452, noKind, ThingDomain::Plant}, // 12770736 ebony
-    {5393, noKind, ThingDomain::Plant}, // 12771192 persimmon
-    {5254, noKind, ThingDomain::Plant}, // 12778605 carnivorous_plant
-    {5430, noKind, ThingDomain::Plant}, // 12779603 pitcher_plant
-    {5431, noKind, ThingDomain::Plant}, // 12781940 tropical_pitcher_plant
-    {5531, noKind, ThingDomain::Plant}, // 12786836 pinwheel
-    {5519, noKind, ThingDomain::Plant}, // 12787364 Christmas_bush
-    {5519, noKind, ThingDomain::Plant}, // 12806732 plane_tree
-    {5254, noKind, ThingDomain::Plant}, // 12820669 gromwell
-    {5514, noKind, ThingDomain::Plant}, // 12825497 dodder
-    {5514, noKind, ThingDomain::Plant}, // 12826516 morning_glory
-    {5438, noKind, ThingDomain::Plant}, // 12827684 sweet_potato
-    {5254, noKind, ThingDomain::Plant}, // 12839979 giant_hyssop
-    {5530, noKind, ThingDomain::Plant}, // 12849717 lavender
-    {5254, noKind, ThingDomain::Plant}, // 12851469 motherwort
-    {5254, noKind, ThingDomain::Plant}, // 12855042 mint
-    {5254, noKind, ThingDomain::Plant}, // 12860978 beefsteak_plant
-    {5254, noKind, ThingDomain::Plant}, // 12864545 sage
-    {5054, noKind, ThingDomain::Plant}, // 12870392 Thymus
-    {5254, noKind, ThingDomain::Plant}, // 12874783 sesame
-    {5518, noKind, ThingDomain::Plant}, // 12876899 figwort
-    {5081, noKind, ThingDomain::Plant}, // 12887293 balloon_flower
-    {5049, noKind, ThingDomain::Plant}, // 12892226 Solanaceae
-    {5518, noKind, ThingDomain::Plant}, // 12893463 nightshade
-    {5254, noKind, ThingDomain::Plant}, // 12896000 eggplant
-    {5451, noKind, ThingDomain::Plant}, // 12896307 black_nightshade
-    {5254, noKind, ThingDomain::Plant}, // 12898342 belladonna
-    {5254, noKind, ThingDomain::Plant}, // 12904314 henbane
-    {5054, noKind, ThingDomain::Plant}, // 12904720 Lycium
-    {5050, noKind, ThingDomain::Plant}, // 12916935 Euphorbiaceae
-    {5055, noKind, ThingDomain::Plant}, // 12925836 Hevea
-    {5530, noKind, ThingDomain::Plant}, // 12929403 camellia
-    {5530, noKind, ThingDomain::Plant}, // 12929783 tea
-    {5254, noKind, ThingDomain::Plant}, // 12931906 angelica
-    {5254, noKind, ThingDomain::Plant}, // 12933403 celery
-    {5254, noKind, ThingDomain::Plant}, // 12936469 coriander
-    {5254, noKind, ThingDomain::Plant}, // 12936826 cumin
-    {5538, noKind, ThingDomain::Plant}, // 12937678 carrot
-    {5254, noKind, ThingDomain::Plant}, // 12939104 fennel
-    {5254, noKind, ThingDomain::Plant}, // 12945828 Alexander
-    {5525, noKind, ThingDomain::Plant}, // 12946849 dogwood
-    {5503, noKind, ThingDomain::Plant}, // 12962488 stroma
-    {4770, noKind, ThingDomain::Plant}, // 12962622 plastid
-    {5470, noKind, ThingDomain::Plant}, // 12962992 chloroplast
-    {5486, noKind, ThingDomain::Plant}, // 12963628 powdery_mildew
-    {5478, noKind, ThingDomain::Plant}, // 12965626 ergot
-    {5478, noKind, ThingDomain::Plant}, // 12979829 white_fungus
-    {5478, noKind, ThingDomain::Plant}, // 12987056 lichen
-    {5475, noKind, ThingDomain::Plant}, // 12991184 reindeer_moss
-    {4541, noKind, ThingDomain::Plant}, // 12992464 Fungi
+    {5711, noKind, ThingDomain::Plant}, // 11689483 oilseed
+    {5242, noKind, ThingDomain::Plant}, // 11690455 petal
+    {5242, noKind, ThingDomain::Plant}, // 11690612 sepal
+    {5729, noKind, ThingDomain::Plant}, // 11690893 floral_leaf
+    {5767, noKind, ThingDomain::Plant}, // 11691046 corolla
+    {5645, noKind, ThingDomain::Plant}, // 11691332 corona
+    {5646, 4839, ThingDomain::Plant}, // 11692265 perianth
+    {5540, noKind, ThingDomain::Plant}, // 11693981 custard_apple
+    {5246, noKind, ThingDomain::Plant}, // 11694664 soursop
+    {5682, noKind, ThingDomain::Plant}, // 11701698 Japan_allspice
+    {5735, noKind, ThingDomain::Plant}, // 11705052 cinnamon
+    {5735, noKind, ThingDomain::Plant}, // 11705387 cassia_bark
+    {5540, noKind, ThingDomain::Plant}, // 11706761 avocado
+    {5671, noKind, ThingDomain::Plant}, // 11708658 anise_tree
+    {5252, noKind, ThingDomain::Plant}, // 11709205 star_anise
+    {5735, noKind, ThingDomain::Plant}, // 11710008 magnolia
+    {5677, noKind, ThingDomain::Plant}, // 11712282 tulip_tree
+    {5679, noKind, ThingDomain::Plant}, // 11714382 nutmeg
+    {5688, noKind, ThingDomain::Plant}, // 11714853 water_lily
+    {5257, noKind, ThingDomain::Plant}, // 11715810 lotus
+    {5257, noKind, ThingDomain::Plant}, // 11717399 lotus
+    {5219, noKind, ThingDomain::Plant}, // 11719286 peony
+    {5400, noKind, ThingDomain::Plant}, // 11720353 buttercup
+    {5665, noKind, ThingDomain::Plant}, // 11722982 aconite
+    {5262, noKind, ThingDomain::Plant}, // 11723227 monkshood
+    {5400, noKind, ThingDomain::Plant}, // 11735570 goldenseal
+    {4687, noKind, ThingDomain::Plant}, // 11744583 plant_family
+    {5189, noKind, ThingDomain::Plant}, // 11746776 Leguminosae
+    {5400, 5667, ThingDomain::Plant}, // 11747468 legume
+    {5718, noKind, ThingDomain::Plant}, // 11748002 legume
+    {5267, noKind, ThingDomain::Plant}, // 11748501 peanut
+    {5718, noKind, ThingDomain::Plant}, // 11748811 peanut
+    {5673, noKind, ThingDomain::Plant}, // 11749920 tonka_bean
+    {5400, noKind, ThingDomain::Plant}, // 11752578 clover
+    {5682, noKind, ThingDomain::Plant}, // 11754893 mimosa
+    {5273, noKind, ThingDomain::Plant}, // 11755319 sensitive_plant
+    {5671, noKind, ThingDomain::Plant}, // 11756092 acacia
+    {5665, noKind, ThingDomain::Plant}, // 11773987 oleander
+    {5400, noKind, ThingDomain::Plant}, // 11779300 arum
+    {5689, noKind, ThingDomain::Plant}, // 11780930 sweet_flag
+    {5638, noKind, ThingDomain::Plant}, // 11783920 anthurium
+    {5277, noKind, ThingDomain::Plant}, // 11786539 taro
+    {5691, noKind, ThingDomain::Plant}, // 11786843 taro
+    {5685, noKind, ThingDomain::Plant}, // 11788727 golden_pothos
+    {5688, noKind, ThingDomain::Plant}, // 11790788 arrow_arum
+    {5283, noKind, ThingDomain::Plant}, // 11790936 green_arrow_arum
+    {5688, noKind, ThingDomain::Plant}, // 11794519 duckweed
+    {5400, noKind, ThingDomain::Plant}, // 11799732 ginseng
+    {5400, noKind, ThingDomain::Plant}, // 11800020 American_ginseng
+    {5691, noKind, ThingDomain::Plant}, // 11800236 ginseng
+    {5219, noKind, ThingDomain::Plant}, // 11807979 pink
+    {5289, noKind, ThingDomain::Plant}, // 11808468 carnation
+    {5289, noKind, ThingDomain::Plant}, // 11808721 china_pink
+    {5219, noKind, ThingDomain::Plant}, // 11810358 baby's_breath
+    {5186, noKind, ThingDomain::Plant}, // 11827775 Chenopodiaceae
+    {5400, noKind, ThingDomain::Plant}, // 11828247 goosefoot
+    {5294, noKind, ThingDomain::Plant}, // 11828577 lamb's-quarters
+    {5191, 5293, ThingDomain::Plant}, // 11832108 Beta
+    {5401, noKind, ThingDomain::Plant}, // 11832214 beet
+    {5401, noKind, ThingDomain::Plant}, // 11835568 spinach
+    {5220, noKind, ThingDomain::Plant}, // 11836722 sand_verbena
+    {5299, noKind, ThingDomain::Plant}, // 11837020 snowball
+    {5666, noKind, ThingDomain::Plant}, // 11838916 bougainvillea
+    {5301, noKind, ThingDomain::Plant}, // 11839167 paper_flower
+    {5640, noKind, ThingDomain::Plant}, // 11842204 cactus
+    {5303, noKind, ThingDomain::Plant}, // 11851578 prickly_pear
+    {5304, noKind, ThingDomain::Plant}, // 11852148 tuna
+    {5400, noKind, ThingDomain::Plant}, // 11857320 purslane
+    {5306, noKind, ThingDomain::Plant}, // 11858077 common_purslane
+    {5187, noKind, ThingDomain::Plant}, // 11867525 Cruciferae
+    {5400, noKind, ThingDomain::Plant}, // 11868814 crucifer
+    {5309, noKind, ThingDomain::Plant}, // 11875691 cabbage
+    {5309, noKind, ThingDomain::Plant}, // 11876634 cauliflower
+    {5309, noKind, ThingDomain::Plant}, // 11876803 broccoli
+    {5309, noKind, ThingDomain::Plant}, // 11877473 turnip_plant
+    {5313, noKind, ThingDomain::Plant}, // 11877646 turnip
+    {5313, noKind, ThingDomain::Plant}, // 11877860 rutabaga
+    {5309, noKind, ThingDomain::Plant}, // 11878283 mustard
+    {5316, noKind, ThingDomain::Plant}, // 11878633 chinese_mustard
+    {5309, noKind, ThingDomain::Plant}, // 11878808 Chinese_cabbage
+    {5309, noKind, ThingDomain::Plant}, // 11879054 bok_choy
+    {5309, noKind, ThingDomain::Plant}, // 11879291 tendergreen
+    {5316, noKind, ThingDomain::Plant}, // 11879722 rape
+    {5239, noKind, ThingDomain::Plant}, // 11879895 rapeseed
+    {5400, noKind, ThingDomain::Plant}, // 11891541 honesty
+    {5309, noKind, ThingDomain::Plant}, // 11894327 radish_plant
+    {5324, noKind, ThingDomain::Plant}, // 11895092 radish
+    {5219, noKind, ThingDomain::Plant}, // 11900569 poppy
+    {5219, noKind, ThingDomain::Plant}, // 11915214 composite
+    {5327, noKind, ThingDomain::Plant}, // 11915899 everlasting
+    {5683, noKind, ThingDomain::Plant}, // 11928549 wormwood
+    {5329, noKind, ThingDomain::Plant}, // 11931312 dusty_miller
+    {5400, noKind, ThingDomain::Plant}, // 11946051 safflower
+    {5218, noKind, ThingDomain::Plant}, // 11951271 chrysanthemum
+    {5219, noKind, ThingDomain::Plant}, // 11960245 dahlia
+    {5219, noKind, ThingDomain::Plant}, // 11978233 sunflower
+    {5695, noKind, ThingDomain::Plant}, // 11979964 Jerusalem_artichoke
+    {5400, noKind, ThingDomain::Plant}, // 11986306 lettuce
+    {5336, noKind, ThingDomain::Plant}, // 11987349 celtuce
+    {5400, noKind, ThingDomain::Plant}, // 12010188 costusroot
+    {5400, noKind, ThingDomain::Plant}, // 12024176 dandelion
+    {5182, noKind, ThingDomain::Plant}, // 12039743 Orchidaceae
+    {5219, noKind, ThingDomain::Plant}, // 12041446 orchid
+    {5341, noKind, ThingDomain::Plant}, // 12055516 cymbid
+    {5341, noKind, ThingDomain::Plant}, // 12059314 dendrobium
+    {5341, noKind, ThingDomain::Plant}, // 12062468 helleborine
+    {5344, noKind, ThingDomain::Plant}, // 12062781 stream_orchid
+    {5341, noKind, ThingDomain::Plant}, // 12086539 vanilla
+    {5666, noKind, ThingDomain::Plant}, // 12087961 yam
+    {5347, noKind, ThingDomain::Plant}, // 12088495 cinnamon_vine
+    {5400, noKind, ThingDomain::Plant}, // 12090890 primrose
+    {5400, noKind, ThingDomain::Plant}, // 12101870 gramineous_plant
+    {5350, noKind, ThingDomain::Plant}, // 12102133 grass
+    {5351, noKind, ThingDomain::Plant}, // 12106786 bent
+    {5365, noKind, ThingDomain::Plant}, // 12109827 oat
+    {5351, noKind, ThingDomain::Plant}, // 12110778 brome
+    {5354, noKind, ThingDomain::Plant}, // 12111238 chess
+    {5365, noKind, ThingDomain::Plant}, // 12123244 barley
+    {5361, noKind, ThingDomain::Plant}, // 12127030 panic_grass
+    {5357, noKind, ThingDomain::Plant}, // 12127575 broomcorn_millet
+    {5362, noKind, ThingDomain::Plant}, // 12132754 sugarcane
+    {5365, noKind, ThingDomain::Plant}, // 12134025 rye
+    {5365, noKind, ThingDomain::Plant}, // 12135898 millet
+    {5698, noKind, ThingDomain::Plant}, // 12136206 cane
+    {5350, noKind, ThingDomain::Plant}, // 12136720 reed
+    {5361, noKind, ThingDomain::Plant}, // 12137120 sorghum
+    {5351, noKind, ThingDomain::Plant}, // 12141495 cereal
+    {5365, noKind, ThingDomain::Plant}, // 12142085 wheat
+    {5365, noKind, ThingDomain::Plant}, // 12143676 corn
+    {5350, noKind, ThingDomain::Plant}, // 12147226 bamboo
+    {6626, noKind, ThingDomain::Plant}, // 12147539 bamboo
+    {5368, noKind, ThingDomain::Plant}, // 12149350 black_bamboo
+    {5689, noKind, ThingDomain::Plant}, // 12150028 sedge
+    {5371, noKind, ThingDomain::Plant}, // 12151365 papyrus
+    {5371, noKind, ThingDomain::Plant}, // 12151615 nutgrass
+    {5371, noKind, ThingDomain::Plant}, // 12153580 spike_rush
+    {5374, noKind, ThingDomain::Plant}, // 12153741 water_chestnut
+    {5689, noKind, ThingDomain::Plant}, // 12155583 cattail
+    {5376, noKind, ThingDomain::Plant}, // 12155773 cat's-tail
+    {5711, noKind, ThingDomain::Plant}, // 12156819 grain
+    {5378, noKind, ThingDomain::Plant}, // 12157056 kernel
+    {5666, noKind, ThingDomain::Plant}, // 12157769 gourd
+    {5382, noKind, ThingDomain::Plant}, // 12158443 pumpkin
+    {5666, noKind, ThingDomain::Plant}, // 12158798 squash
+    {5382, noKind, ThingDomain::Plant}, // 12159055 summer_squash
+    {5383, noKind, ThingDomain::Plant}, // 12159555 marrow
+    {5384, noKind, ThingDomain::Plant}, // 12159804 zucchini
+    {5380, noKind, ThingDomain::Plant}, // 12163824 melon
+    {5386, noKind, ThingDomain::Plant}, // 12164065 watermelon
+    {5386, noKind, ThingDomain::Plant}, // 12164363 sweet_melon
+    {5388, noKind, ThingDomain::Plant}, // 12164656 cantaloupe
+    {5388, noKind, ThingDomain::Plant}, // 12164881 winter_melon
+    {5386, noKind, ThingDomain::Plant}, // 12165384 cucumber
+    {5666, noKind, ThingDomain::Plant}, // 12166424 luffa
+    {5682, noKind, ThingDomain::Plant}, // 12170585 mallow
+    {5393, noKind, ThingDomain::Plant}, // 12174311 althea
+    {5393, noKind, ThingDomain::Plant}, // 12177844 hibiscus
+    {5540, noKind, ThingDomain::Plant}, // 12190869 durian
+    {5192, noKind, ThingDomain::Plant}, // 12197211 Cola
+    {5671, noKind, ThingDomain::Plant}, // 12198286 Chinese_parasol_tree
+    {5671, noKind, ThingDomain::Plant}, // 12201938 obeche
+    {5639, noKind, ThingDomain::Plant}, // 12205694 herb
+    {5400, noKind, ThingDomain::Plant}, // 12212361 vegetable
+    {5400, noKind, ThingDomain::Plant}, // 12212690 simple
+    {5682, noKind, ThingDomain::Plant}, // 12244153 rhododendron
+    {5403, noKind, ThingDomain::Plant}, // 12245319 azalea
+    {5682, noKind, ThingDomain::Plant}, // 12245695 cranberry
+    {5682, noKind, ThingDomain::Plant}, // 12246232 blueberry
+    {5400, noKind, ThingDomain::Plant}, // 12251278 galax
+    {5671, noKind, ThingDomain::Plant}, // 12260799 beech
+    {5671, noKind, ThingDomain::Plant}, // 12262553 chestnut
+    {6626, noKind, ThingDomain::Plant}, // 12262905 chestnut
+    {5409, noKind, ThingDomain::Plant}, // 12263410 Chinese_chestnut
+    {5710, noKind, ThingDomain::Plant}, // 12267677 acorn
+    {5671, noKind, ThingDomain::Plant}, // 12268246 oak
+    {6626, noKind, ThingDomain::Plant}, // 12268918 oak
+    {5413, noKind, ThingDomain::Plant}, // 12279293 Chinese_cork_oak
+    {6626, noKind, ThingDomain::Plant}, // 12281600 birch
+    {5671, noKind, ThingDomain::Plant}, // 12284262 alder
+    {5678, noKind, ThingDomain::Plant}, // 12288823 hazelnut
+    {5219, noKind, ThingDomain::Plant}, // 12293723 gentian
+    {5540, noKind, ThingDomain::Plant}, // 12300840 olive_tree
+    {5420, noKind, ThingDomain::Plant}, // 12301180 olive
+    {5710, noKind, ThingDomain::Plant}, // 12301445 olive
+    {5682, noKind, ThingDomain::Plant}, // 12303083 forsythia
+    {5682, noKind, ThingDomain::Plant}, // 12306717 jasmine
+    {5424, noKind, ThingDomain::Plant}, // 12307076 winter_jasmine
+    {5682, noKind, ThingDomain::Plant}, // 12307756 privet
+    {5190, noKind, ThingDomain::Plant}, // 12309403 Osmanthus
+    {5682, noKind, ThingDomain::Plant}, // 12310349 lilac
+    {6626, noKind, ThingDomain::Plant}, // 12320285 hickory
+    {5682, noKind, ThingDomain::Plant}, // 12329260 crape_myrtle
+    {5540, noKind, ThingDomain::Plant}, // 12333771 guava
+    {6626, noKind, ThingDomain::Plant}, // 12335351 eucalyptus
+    {5679, noKind, ThingDomain::Plant}, // 12339526 clove
+    {5540, noKind, ThingDomain::Plant}, // 12345280 pomegranate
+    {5677, noKind, ThingDomain::Plant}, // 12345899 mangrove
+    {5682, noKind, ThingDomain::Plant}, // 12346578 daphne
+    {5400, noKind, ThingDomain::Plant}, // 12352287 banana
+    {5437, noKind, ThingDomain::Plant}, // 12352844 Japanese_banana
+    {5400, noKind, ThingDomain::Plant}, // 12356395 turmeric
+    {5400, noKind, ThingDomain::Plant}, // 12358293 cardamom
+    {5219, noKind, ThingDomain::Plant}, // 12360108 begonia
+    {5540, noKind, ThingDomain::Plant}, // 12366675 mangosteen
+    {5540, noKind, ThingDomain::Plant}, // 12373100 papaya
+    {5666, noKind, ThingDomain::Plant}, // 12383402 passionflower
+    {5400, noKind, ThingDomain::Plant}, // 12387633 viola
+    {5445, noKind, ThingDomain::Plant}, // 12387839 violet
+    {5642, noKind, ThingDomain::Plant}, // 12392070 nettle
+    {5400, noKind, ThingDomain::Plant}, // 12393086 false_nettle
+    {5448, noKind, ThingDomain::Plant}, // 12393269 ramie
+    {5682, noKind, ThingDomain::Plant}, // 12396924 cannabis
+    {5450, noKind, ThingDomain::Plant}, // 12397210 marijuana
+    {5666, noKind, ThingDomain::Plant}, // 12397864 hop
+    {5185, noKind, ThingDomain::Plant}, // 12398682 Moraceae
+    {5540, noKind, ThingDomain::Plant}, // 12400720 jackfruit
+    {5671, noKind, ThingDomain::Plant}, // 12401335 fig_tree
+    {5455, noKind, ThingDomain::Plant}, // 12402348 banyan
+    {5455, noKind, ThingDomain::Plant}, // 12402596 pipal
+    {5671, noKind, ThingDomain::Plant}, // 12405714 elm
+    {6626, noKind, ThingDomain::Plant}, // 12406155 elm
+    {5708, noKind, ThingDomain::Plant}, // 12411461 iridaceous_plant
+    {5460, noKind, ThingDomain::Plant}, // 12411922 iris
+    {5460, noKind, ThingDomain::Plant}, // 12416073 blackberry-lily
+    {5460, noKind, ThingDomain::Plant}, // 12416423 crocus
+    {5463, noKind, ThingDomain::Plant}, // 12416703 saffron
+    {5460, noKind, ThingDomain::Plant}, // 12417382 gladiolus
+    {5708, noKind, ThingDomain::Plant}, // 12421467 narcissus
+    {5466, noKind, ThingDomain::Plant}, // 12421683 daffodil
+    {5183, noKind, ThingDomain::Plant}, // 12423565 Liliaceae
+    {5708, noKind, ThingDomain::Plant}, // 12425281 liliaceous_plant
+    {5469, noKind, ThingDomain::Plant}, // 12426248 lily
+    {5469, noKind, ThingDomain::Plant}, // 12431434 alliaceous_plant
+    {5471, noKind, ThingDomain::Plant}, // 12432808 onion
+    {5471, noKind, ThingDomain::Plant}, // 12434775 garlic
+    {5640, noKind, ThingDomain::Plant}, // 12436677 aloe
+    {5474, noKind, ThingDomain::Plant}, // 12437047 burn_plant
+    {5400, noKind, ThingDomain::Plant}, // 12441183 asparagus
+    {5469, noKind, ThingDomain::Plant}, // 12454159 tulip
+    {5469, noKind, ThingDomain::Plant}, // 12456845 day_lily
+    {5400, noKind, ThingDomain::Plant}, // 12457771 plantain_lily
+    {5687, noKind, ThingDomain::Plant}, // 12476510 agave
+    {5219, noKind, ThingDomain::Plant}, // 12480456 tuberose
+    {5677, noKind, ThingDomain::Plant}, // 12494794 royal_poinciana
+    {5671, noKind, ThingDomain::Plant}, // 12495146 locust_tree
+    {5483, noKind, ThingDomain::Plant}, // 12495895 honey_locust
+    {5670, noKind, ThingDomain::Plant}, // 12508309 milk_vetch
+    {5677, noKind, ThingDomain::Plant}, // 12513933 redbud
+    {5671, noKind, ThingDomain::Plant}, // 12527738 coral_tree
+    {5487, noKind, ThingDomain::Plant}, // 12528974 Indian_coral_tree
+    {5712, noKind, ThingDomain::Plant}, // 12532564 soy
+    {5691, noKind, ThingDomain::Plant}, // 12533437 licorice_root
+    {5666, noKind, ThingDomain::Plant}, // 12537569 hyacinth_bean
+    {5400, noKind, ThingDomain::Plant}, // 12548280 medic
+    {5492, noKind, ThingDomain::Plant}, // 12549420 alfalfa
+    {5267, noKind, ThingDomain::Plant}, // 12556307 bean
+    {5494, noKind, ThingDomain::Plant}, // 12556533 bush_bean
+    {5495, noKind, ThingDomain::Plant}, // 12556793 common_bean
+    {5496, noKind, ThingDomain::Plant}, // 12557064 kidney_bean
+    {5494, noKind, ThingDomain::Plant}, // 12557995 shell_bean
+    {5267, noKind, ThingDomain::Plant}, // 12560016 pea
+    {6626, noKind, ThingDomain::Plant}, // 12566627 ruby_wood
+    {5483, noKind, ThingDomain::Plant}, // 12568186 black_locust
+    {5498, noKind, ThingDomain::Plant}, // 12576029 broad_bean
+    {5267, noKind, ThingDomain::Plant}, // 12578255 mung
+    {5267, noKind, ThingDomain::Plant}, // 12578626 cowpea
+    {5666, noKind, ThingDomain::Plant}, // 12580457 wisteria
+    {5671, noKind, ThingDomain::Plant}, // 12582231 palm
+    {5506, noKind, ThingDomain::Plant}, // 12582846 feather_palm
+    {5507, noKind, ThingDomain::Plant}, // 12584191 areca
+    {5508, noKind, ThingDomain::Plant}, // 12584365 betel_palm
+    {5506, noKind, ThingDomain::Plant}, // 12586298 calamus
+    {5510, noKind, ThingDomain::Plant}, // 12586499 rattan
+    {5506, noKind, ThingDomain::Plant}, // 12587803 coconut
+    {5507, noKind, ThingDomain::Plant}, // 12590232 oil_palm
+    {5184, noKind, ThingDomain::Plant}, // 12593826 phoenix
+    {5507, noKind, ThingDomain::Plant}, // 12593994 date_palm
+    {6237, noKind, ThingDomain::Plant}, // 12595305 raffia
+    {5400, noKind, ThingDomain::Plant}, // 12601494 buckwheat
+    {5400, noKind, ThingDomain::Plant}, // 12607456 pineapple
+    {5688, noKind, ThingDomain::Plant}, // 12609968 pickerelweed
+    {5689, noKind, ThingDomain::Plant}, // 12612170 water_plantain
+    {5682, noKind, ThingDomain::Plant}, // 12620196 rose
+    {5521, noKind, ThingDomain::Plant}, // 12622072 multiflora
+    {5682, noKind, ThingDomain::Plant}, // 12626353 hawthorn
+    {5523, noKind, ThingDomain::Plant}, // 12627750 whitethorn
+    {5540, noKind, ThingDomain::Plant}, // 12629666 loquat
+    {5540, noKind, ThingDomain::Plant}, // 12633638 apple_tree
+    {5526, noKind, ThingDomain::Plant}, // 12634429 crab_apple
+    {5540, noKind, ThingDomain::Plant}, // 12638218 plum
+    {5540, noKind, ThingDomain::Plant}, // 12640607 apricot
+    {5529, noKind, ThingDomain::Plant}, // 12640839 Japanese_apricot
+    {5540, noKind, ThingDomain::Plant}, // 12641413 cherry
+    {6626, noKind, ThingDomain::Plant}, // 12641796 cherry
+    {5540, noKind, ThingDomain::Plant}, // 12644902 almond_tree
+    {5533, noKind, ThingDomain::Plant}, // 12645174 almond
+    {5538, noKind, ThingDomain::Plant}, // 12646605 fuji
+    {5540, noKind, ThingDomain::Plant}, // 12648045 peach
+    {5540, noKind, ThingDomain::Plant}, // 12648196 nectarine
+    {5531, noKind, ThingDomain::Plant}, // 12649065 flowering_cherry
+    {5540, noKind, ThingDomain::Plant}, // 12651611 pear
+    {5677, noKind, ThingDomain::Plant}, // 12651821 fruit_tree
+    {5215, noKind, ThingDomain::Plant}, // 12660601 madderwort
+    {5541, noKind, ThingDomain::Plant}, // 12661045 Indian_madder
+    {5682, noKind, ThingDomain::Plant}, // 12666768 gardenia
+    {5543, noKind, ThingDomain::Plant}, // 12666965 cape_jasmine
+    {5682, noKind, ThingDomain::Plant}, // 12674120 honeysuckle
+    {5682, noKind, ThingDomain::Plant}, // 12678224 elder
+    {5546, noKind, ThingDomain::Plant}, // 12679201 bourtree
+    {5189, noKind, ThingDomain::Plant}, // 12683950 Balsaminaceae
+    {5400, noKind, ThingDomain::Plant}, // 12685431 geranium
+    {5682, noKind, ThingDomain::Plant}, // 12690046 Erythroxylon_coca
+    {6626, noKind, ThingDomain::Plant}, // 12695572 mahogany
+    {5400, noKind, ThingDomain::Plant}, // 12707199 rue
+    {5540, noKind, ThingDomain::Plant}, // 12707781 citrus
+    {5553, noKind, ThingDomain::Plant}, // 12708293 orange
+    {5553, noKind, ThingDomain::Plant}, // 12709103 pomelo
+    {5553, noKind, ThingDomain::Plant}, // 12709688 grapefruit
+    {5553, noKind, ThingDomain::Plant}, // 12709901 mandarin
+    {5557, noKind, ThingDomain::Plant}, // 12710295 tangerine
+    {5554, noKind, ThingDomain::Plant}, // 12710693 sweet_orange
+    {5553, noKind, ThingDomain::Plant}, // 12713063 kumquat
+    {5671, noKind, ThingDomain::Plant}, // 12714755 prickly_ash
+    {5683, noKind, ThingDomain::Plant}, // 12723610 caltrop
+    {5671, noKind, ThingDomain::Plant}, // 12724942 willow
+    {5563, noKind, ThingDomain::Plant}, // 12726670 weeping_willow
+    {5563, noKind, ThingDomain::Plant}, // 12727301 sallow
+    {5677, noKind, ThingDomain::Plant}, // 12731401 poplar
+    {6626, noKind, ThingDomain::Plant}, // 12731714 poplar
+    {5566, noKind, ThingDomain::Plant}, // 12732009 white_poplar
+    {6626, noKind, ThingDomain::Plant}, // 12735452 sandalwood
+    {5686, noKind, ThingDomain::Plant}, // 12739801 mistletoe
+    {5540, noKind, ThingDomain::Plant}, // 12743352 longan
+    {6626, noKind, ThingDomain::Plant}, // 12752666 maple
+    {5677, noKind, ThingDomain::Plant}, // 12756457 holly
+    {5540, noKind, ThingDomain::Plant}, // 12761284 mango
+    {5677, noKind, ThingDomain::Plant}, // 12768369 horse_chestnut
+    {6626, noKind, ThingDomain::Plant}, // 12770736 ebony
+    {5540, noKind, ThingDomain::Plant}, // 12771192 persimmon
+    {5400, noKind, ThingDomain::Plant}, // 12778605 carnivorous_plant
+    {5578, noKind, ThingDomain::Plant}, // 12779603 pitcher_plant
+    {5579, noKind, ThingDomain::Plant}, // 12781940 tropical_pitcher_plant
+    {5683, noKind, ThingDomain::Plant}, // 12786836 pinwheel
+    {5671, noKind, ThingDomain::Plant}, // 12787364 Christmas_bush
+    {5671, noKind, ThingDomain::Plant}, // 12806732 plane_tree
+    {5400, noKind, ThingDomain::Plant}, // 12820669 gromwell
+    {5666, noKind, ThingDomain::Plant}, // 12825497 dodder
+    {5666, noKind, ThingDomain::Plant}, // 12826516 morning_glory
+    {5586, noKind, ThingDomain::Plant}, // 12827684 sweet_potato
+    {5400, noKind, ThingDomain::Plant}, // 12839979 giant_hyssop
+    {5682, noKind, ThingDomain::Plant}, // 12849717 lavender
+    {5400, noKind, ThingDomain::Plant}, // 12851469 motherwort
+    {5400, noKind, ThingDomain::Plant}, // 12855042 mint
+    {5400, noKind, ThingDomain::Plant}, // 12860978 beefsteak_plant
+    {5400, noKind, ThingDomain::Plant}, // 12864545 sage
+    {5193, noKind, ThingDomain::Plant}, // 12870392 Thymus
+    {5400, noKind, ThingDomain::Plant}, // 12874783 sesame
+    {5670, noKind, ThingDomain::Plant}, // 12876899 figwort
+    {5220, noKind, ThingDomain::Plant}, // 12887293 balloon_flower
+    {5188, noKind, ThingDomain::Plant}, // 12892226 Solanaceae
+    {5670, noKind, ThingDomain::Plant}, // 12893463 nightshade
+    {5400, noKind, ThingDomain::Plant}, // 12896000 eggplant
+    {5599, noKind, ThingDomain::Plant}, // 12896307 black_nightshade
+    {5400, noKind, ThingDomain::Plant}, // 12898342 belladonna
+    {5682, noKind, ThingDomain::Plant}, // 12900462 capsicum
+    {5603, noKind, ThingDomain::Plant}, // 12900987 cayenne
+    {5400, noKind, ThingDomain::Plant}, // 12904314 henbane
+    {5193, noKind, ThingDomain::Plant}, // 12904720 Lycium
+    {5189, noKind, ThingDomain::Plant}, // 12916935 Euphorbiaceae
+    {5194, noKind, ThingDomain::Plant}, // 12925836 Hevea
+    {5682, noKind, ThingDomain::Plant}, // 12929403 camellia
+    {5682, noKind, ThingDomain::Plant}, // 12929783 tea
+    {5400, noKind, ThingDomain::Plant}, // 12931906 angelica
+    {5400, noKind, ThingDomain::Plant}, // 12933403 celery
+    {5400, noKind, ThingDomain::Plant}, // 12936469 coriander
+    {5400, noKind, ThingDomain::Plant}, // 12936826 cumin
+    {5691, noKind, ThingDomain::Plant}, // 12937678 carrot
+    {5400, noKind, ThingDomain::Plant}, // 12939104 fennel
+    {5400, noKind, ThingDomain::Plant}, // 12945828 Alexander
+    {5677, noKind, ThingDomain::Plant}, // 12946849 dogwood
+    {5655, noKind, ThingDomain::Plant}, // 12962488 stroma
+    {4904, noKind, ThingDomain::Plant}, // 12962622 plastid
+    {5620, noKind, ThingDomain::Plant}, // 12962992 chloroplast
+    {5637, noKind, ThingDomain::Plant}, // 12963628 powdery_mildew
+    {5628, noKind, ThingDomain::Plant}, // 12965626 ergot
+    {5628, noKind, ThingDomain::Plant}, // 12979829 white_fungus
+    {5628, noKind, ThingDomain::Plant}, // 12987056 lichen
+    {5625, noKind, ThingDomain::Plant}, // 12991184 reindeer_moss
+    {4672, noKind, ThingDomain::Plant}, // 12992464 Fungi
     {7, noKind, ThingDomain::Plant}, // 12992868 fungus
-    {5478, noKind, ThingDomain::Plant}, // 12997654 basidiomycete
-    {5479, noKind, ThingDomain::Plant}, // 12998815 agaric
-    {5480, noKind, ThingDomain::Plant}, // 13001041 mushroom
-    {5480, noKind, ThingDomain::Plant}, // 13007417 oyster_mushroom
-    {5480, noKind, ThingDomain::Plant}, // 13020191 straw_mushroom
-    {5493, noKind, ThingDomain::Plant}, // 13022709 mycelium
-    {5478, noKind, ThingDomain::Plant}, // 13054073 agaric
-    {5478, noKind, ThingDomain::Plant}, // 13077295 mildew
+    {5628, noKind, ThingDomain::Plant}, // 12997654 basidiomycete
+    {5629, noKind, ThingDomain::Plant}, // 12998815 agaric
+    {5630, noKind, ThingDomain::Plant}, // 13001041 mushroom
+    {5630, noKind, ThingDomain::Plant}, // 13001206 toadstool
+    {5630, noKind, ThingDomain::Plant}, // 13007417 oyster_mushroom
+    {5630, noKind, ThingDomain::Plant}, // 13020191 straw_mushroom
+    {5645, noKind, ThingDomain::Plant}, // 13022709 mycelium
+    {5628, noKind, ThingDomain::Plant}, // 13054073 agaric
+    {5628, noKind, ThingDomain::Plant}, // 13077295 mildew
+    {11, noKind, ThingDomain::Plant}, // 13083023 houseplant
     {11, noKind, ThingDomain::Plant}, // 13083586 vascular_plant
-    {5487, noKind, ThingDomain::Plant}, // 13084184 succulent
+    {5639, noKind, ThingDomain::Plant}, // 13084184 succulent
     {7, noKind, ThingDomain::Plant}, // 13084479 nonvascular_organism
-    {5487, noKind, ThingDomain::Plant}, // 13085113 weed
+    {5639, noKind, ThingDomain::Plant}, // 13085113 weed
     {38, noKind, ThingDomain::Plant}, // 13085864 crop
-    {5026, noKind, ThingDomain::Plant}, // 13086063 cash_crop
+    {5165, noKind, ThingDomain::Plant}, // 13086063 cash_crop
     {12, noKind, ThingDomain::Plant}, // 13086908 plant_part
-    {5493, noKind, ThingDomain::Plant}, // 13087625 plant_organ
-    {3892, noKind, ThingDomain::Plant}, // 13088096 plant_process
-    {5495, noKind, ThingDomain::Plant}, // 13088858 blister
-    {5495, noKind, ThingDomain::Plant}, // 13088989 nodule
-    {5495, noKind, ThingDomain::Plant}, // 13089419 aculeus
-    {5498, noKind, ThingDomain::Plant}, // 13089631 spine
-    {5495, noKind, ThingDomain::Plant}, // 13090091 hair
-    {4708, noKind, ThingDomain::Plant}, // 13092722 theca
-    {5493, noKind, ThingDomain::Plant}, // 13095348 annulus
-    {5493, noKind, ThingDomain::Plant}, // 13095685 plant_tissue
-    {5503, noKind, ThingDomain::Plant}, // 13096035 pulp
-    {5503, noKind, ThingDomain::Plant}, // 13096863 vascular_tissue
-    {5505, noKind, ThingDomain::Plant}, // 13097338 cambium
-    {6452, noKind, ThingDomain::Plant}, // 13097536 sapwood
-    {5505, noKind, ThingDomain::Plant}, // 13097949 vascular_bundle
-    {5505, noKind, ThingDomain::Plant}, // 13098648 xylem
-    {5505, noKind, ThingDomain::Plant}, // 13098962 phloem
-    {5505, noKind, ThingDomain::Plant}, // 13099194 sieve_tube
-    {5487, noKind, ThingDomain::Plant}, // 13099833 evergreen
+    {5645, noKind, ThingDomain::Plant}, // 13087625 plant_organ
+    {3988, noKind, ThingDomain::Plant}, // 13088096 plant_process
+    {5647, noKind, ThingDomain::Plant}, // 13088858 blister
+    {5647, noKind, ThingDomain::Plant}, // 13088989 nodule
+    {5647, noKind, ThingDomain::Plant}, // 13089419 aculeus
+    {5650, noKind, ThingDomain::Plant}, // 13089631 spine
+    {5647, noKind, ThingDomain::Plant}, // 13090091 hair
+    {4839, noKind, ThingDomain::Plant}, // 13092722 theca
+    {5645, noKind, ThingDomain::Plant}, // 13095348 annulus
+    {5645, noKind, ThingDomain::Plant}, // 13095685 plant_tissue
+    {5655, noKind, ThingDomain::Plant}, // 13096035 pulp
+    {5655, noKind, ThingDomain::Plant}, // 13096863 vascular_tissue
+    {5657, noKind, ThingDomain::Plant}, // 13097338 cambium
+    {6626, noKind, ThingDomain::Plant}, // 13097536 sapwood
+    {5657, noKind, ThingDomain::Plant}, // 13097949 vascular_bundle
+    {5657, noKind, ThingDomain::Plant}, // 13098648 xylem
+    {5657, noKind, ThingDomain::Plant}, // 13098962 phloem
+    {5657, noKind, ThingDomain::Plant}, // 13099194 sieve_tube
+    {5639, noKind, ThingDomain::Plant}, // 13099833 evergreen
     {11, noKind, ThingDomain::Plant}, // 13100156 poisonous_plant
-    {5487, noKind, ThingDomain::Plant}, // 13100677 vine
-    {5514, noKind, ThingDomain::Plant}, // 13102409 climber
-    {5487, noKind, ThingDomain::Plant}, // 13102648 creeper
-    {5493, noKind, ThingDomain::Plant}, // 13102775 tendril
-    {5487, noKind, ThingDomain::Plant}, // 13103136 woody_plant
-    {5518, noKind, ThingDomain::Plant}, // 13104059 tree
-    {5519, noKind, ThingDomain::Plant}, // 13107891 arbor
-    {5519, noKind, ThingDomain::Plant}, // 13108131 bean_tree
-    {5519, noKind, ThingDomain::Plant}, // 13108481 sapling
-    {5519, noKind, ThingDomain::Plant}, // 13108662 gymnospermous_tree
-    {5523, noKind, ThingDomain::Plant}, // 13108841 conifer
-    {5519, noKind, ThingDomain::Plant}, // 13109733 angiospermous_tree
-    {5525, noKind, ThingDomain::Plant}, // 13110915 nut_tree
-    {5525, noKind, ThingDomain::Plant}, // 13111174 spice_tree
-    {5493, noKind, ThingDomain::Plant}, // 13111504 stump
-    {5519, noKind, ThingDomain::Plant}, // 13111881 bonsai
-    {5518, noKind, ThingDomain::Plant}, // 13112664 shrub
-    {5530, noKind, ThingDomain::Plant}, // 13118707 subshrub
-    {5514, noKind, ThingDomain::Plant}, // 13120211 liana
+    {5639, noKind, ThingDomain::Plant}, // 13100677 vine
+    {5666, noKind, ThingDomain::Plant}, // 13102409 climber
+    {5639, noKind, ThingDomain::Plant}, // 13102648 creeper
+    {5645, noKind, ThingDomain::Plant}, // 13102775 tendril
+    {5639, noKind, ThingDomain::Plant}, // 13103136 woody_plant
+    {5670, noKind, ThingDomain::Plant}, // 13104059 tree
+    {5671, noKind, ThingDomain::Plant}, // 13107891 arbor
+    {5671, noKind, ThingDomain::Plant}, // 13108131 bean_tree
+    {5671, noKind, ThingDomain::Plant}, // 13108481 sapling
+    {5671, noKind, ThingDomain::Plant}, // 13108662 gymnospermous_tree
+    {5675, noKind, ThingDomain::Plant}, // 13108841 conifer
+    {5671, noKind, ThingDomain::Plant}, // 13109733 angiospermous_tree
+    {5677, noKind, ThingDomain::Plant}, // 13110915 nut_tree
+    {5677, noKind, ThingDomain::Plant}, // 13111174 spice_tree
+    {5645, noKind, ThingDomain::Plant}, // 13111504 stump
+    {5671, noKind, ThingDomain::Plant}, // 13111881 bonsai
+    {5670, noKind, ThingDomain::Plant}, // 13112664 shrub
+    {5682, noKind, ThingDomain::Plant}, // 13118707 subshrub
+    {5670, noKind, ThingDomain::Plant}, // 13119870 bramble
+    {5666, noKind, ThingDomain::Plant}, // 13120211 liana
     {92, noKind, ThingDomain::Plant}, // 13120446 parasitic_plant
-    {5487, noKind, ThingDomain::Plant}, // 13121104 desert_plant
-    {5487, noKind, ThingDomain::Plant}, // 13121544 aquatic_plant
-    {5535, noKind, ThingDomain::Plant}, // 13122364 marsh_plant
-    {4561, noKind, ThingDomain::Plant}, // 13125003 rootage
-    {5494, noKind, ThingDomain::Plant}, // 13125117 root
-    {5545, noKind, ThingDomain::Plant}, // 13127473 cutting
-    {5494, noKind, ThingDomain::Plant}, // 13127843 stolon
-    {4595, noKind, ThingDomain::Plant}, // 13128003 crown
-    {5545, noKind, ThingDomain::Plant}, // 13128365 tuber
-    {5545, noKind, ThingDomain::Plant}, // 13128582 rhizome
-    {5545, noKind, ThingDomain::Plant}, // 13128771 axis
-    {5494, noKind, ThingDomain::Plant}, // 13129165 stalk
-    {5545, noKind, ThingDomain::Plant}, // 13130726 scape
-    {5551, noKind, ThingDomain::Plant}, // 13131516 ray
-    {5545, noKind, ThingDomain::Plant}, // 13131618 petiole
-    {5575, noKind, ThingDomain::Plant}, // 13131883 blade
-    {5546, noKind, ThingDomain::Plant}, // 13132034 peduncle
-    {5550, noKind, ThingDomain::Plant}, // 13132156 pedicel
-    {5082, noKind, ThingDomain::Plant}, // 13132338 flower_cluster
-    {5545, noKind, ThingDomain::Plant}, // 13134059 bulb
-    {5487, noKind, ThingDomain::Plant}, // 13134302 bulbous_plant
-    {5545, noKind, ThingDomain::Plant}, // 13134680 corm
-    {5087, noKind, ThingDomain::Plant}, // 13134947 fruit
-    {5556, noKind, ThingDomain::Plant}, // 13135832 seed
-    {5557, noKind, ThingDomain::Plant}, // 13136316 bean
-    {5557, noKind, ThingDomain::Plant}, // 13136556 nut
-    {5493, noKind, ThingDomain::Plant}, // 13137010 kernel
-    {5556, noKind, ThingDomain::Plant}, // 13138308 drupe
-    {5561, noKind, ThingDomain::Plant}, // 13138658 drupelet
-    {5556, noKind, ThingDomain::Plant}, // 13138842 pome
-    {5556, noKind, ThingDomain::Plant}, // 13139055 pod
-    {3618, noKind, ThingDomain::Plant}, // 13139647 husk
-    {5565, noKind, ThingDomain::Plant}, // 13139918 hull
-    {5565, noKind, ThingDomain::Plant}, // 13140049 pod
-    {5530, noKind, ThingDomain::Plant}, // 13141141 buckthorn
-    {5530, noKind, ThingDomain::Plant}, // 13143285 jujube
-    {5514, noKind, ThingDomain::Plant}, // 13144794 grape
-    {5570, noKind, ThingDomain::Plant}, // 13145444 vinifera
-    {5571, noKind, ThingDomain::Plant}, // 13147045 Merlot
-    {5514, noKind, ThingDomain::Plant}, // 13149296 true_pepper
-    {5573, noKind, ThingDomain::Plant}, // 13149506 pepper
-    {5494, noKind, ThingDomain::Plant}, // 13152742 leaf
-    {5575, noKind, ThingDomain::Plant}, // 13153633 greenery
-    {5565, noKind, ThingDomain::Plant}, // 13154841 bract
-    {5575, noKind, ThingDomain::Plant}, // 13156083 simple_leaf
-    {5575, noKind, ThingDomain::Plant}, // 13156592 compound_leaf
-    {5578, noKind, ThingDomain::Plant}, // 13157595 acerate_leaf
-    {4708, noKind, ThingDomain::Plant}, // 13162297 bark
-    {5545, noKind, ThingDomain::Plant}, // 13163250 branch
-    {5582, noKind, ThingDomain::Plant}, // 13163803 limb
-    {5582, noKind, ThingDomain::Plant}, // 13163991 branchlet
-    {5494, noKind, ThingDomain::Plant}, // 13164583 sprout
-    {5585, noKind, ThingDomain::Plant}, // 13164763 shoot
-    {5586, noKind, ThingDomain::Plant}, // 13164970 tiller
-    {5585, noKind, ThingDomain::Plant}, // 13165086 bud
-    {5588, noKind, ThingDomain::Plant}, // 13165286 leaf_bud
-    {5588, noKind, ThingDomain::Plant}, // 13165409 flower_bud
-    {5545, noKind, ThingDomain::Plant}, // 13165815 trunk
-    {5033, noKind, ThingDomain::Plant}, // 13186654 tree_fern
+    {5639, noKind, ThingDomain::Plant}, // 13121104 desert_plant
+    {5639, noKind, ThingDomain::Plant}, // 13121544 aquatic_plant
+    {5688, noKind, ThingDomain::Plant}, // 13122364 marsh_plant
+    {4692, noKind, ThingDomain::Plant}, // 13125003 rootage
+    {5646, noKind, ThingDomain::Plant}, // 13125117 root
+    {5698, noKind, ThingDomain::Plant}, // 13127473 cutting
+    {5646, noKind, ThingDomain::Plant}, // 13127843 stolon
+    {4726, noKind, ThingDomain::Plant}, // 13128003 crown
+    {5698, noKind, ThingDomain::Plant}, // 13128365 tuber
+    {5698, noKind, ThingDomain::Plant}, // 13128582 rhizome
+    {5698, noKind, ThingDomain::Plant}, // 13128771 axis
+    {5646, noKind, ThingDomain::Plant}, // 13129165 stalk
+    {5698, noKind, ThingDomain::Plant}, // 13130726 scape
+    {5704, noKind, ThingDomain::Plant}, // 13131516 ray
+    {5698, noKind, ThingDomain::Plant}, // 13131618 petiole
+    {5729, noKind, ThingDomain::Plant}, // 13131883 blade
+    {5699, noKind, ThingDomain::Plant}, // 13132034 peduncle
+    {5703, noKind, ThingDomain::Plant}, // 13132156 pedicel
+    {5221, noKind, ThingDomain::Plant}, // 13132338 flower_cluster
+    {5710, noKind, ThingDomain::Plant}, // 13133613 ear
+    {5698, noKind, ThingDomain::Plant}, // 13134059 bulb
+    {5639, noKind, ThingDomain::Plant}, // 13134302 bulbous_plant
+    {5698, noKind, ThingDomain::Plant}, // 13134680 corm
+    {5226, noKind, ThingDomain::Plant}, // 13134947 fruit
+    {5710, noKind, ThingDomain::Plant}, // 13135832 seed
+    {5711, noKind, ThingDomain::Plant}, // 13136316 bean
+    {5711, noKind, ThingDomain::Plant}, // 13136556 nut
+    {5645, noKind, ThingDomain::Plant}, // 13137010 kernel
+    {5710, noKind, ThingDomain::Plant}, // 13138308 drupe
+    {5715, noKind, ThingDomain::Plant}, // 13138658 drupelet
+    {5710, noKind, ThingDomain::Plant}, // 13138842 pome
+    {5710, noKind, ThingDomain::Plant}, // 13139055 pod
+    {3707, noKind, ThingDomain::Plant}, // 13139647 husk
+    {5719, noKind, ThingDomain::Plant}, // 13139918 hull
+    {5719, noKind, ThingDomain::Plant}, // 13140049 pod
+    {5682, noKind, ThingDomain::Plant}, // 13141141 buckthorn
+    {5682, noKind, ThingDomain::Plant}, // 13143285 jujube
+    {5666, noKind, ThingDomain::Plant}, // 13144794 grape
+    {5724, noKind, ThingDomain::Plant}, // 13145444 vinifera
+    {5725, noKind, ThingDomain::Plant}, // 13147045 Merlot
+    {5666, noKind, ThingDomain::Plant}, // 13149296 true_pepper
+    {5727, noKind, ThingDomain::Plant}, // 13149506 pepper
+    {5646, noKind, ThingDomain::Plant}, // 13152742 leaf
+    {5729, noKind, ThingDomain::Plant}, // 13153633 greenery
+    {5719, noKind, ThingDomain::Plant}, // 13154841 bract
+    {5729, noKind, ThingDomain::Plant}, // 13156083 simple_leaf
+    {5729, noKind, ThingDomain::Plant}, // 13156592 compound_leaf
+    {5732, noKind, ThingDomain::Plant}, // 13157595 acerate_leaf
+    {4839, noKind, ThingDomain::Plant}, // 13162297 bark
+    {5698, noKind, ThingDomain::Plant}, // 13163250 branch
+    {5736, noKind, ThingDomain::Plant}, // 13163803 limb
+    {5736, noKind, ThingDomain::Plant}, // 13163991 branchlet
+    {5738, noKind, ThingDomain::Plant}, // 13164403 withe
+    {5739, noKind, ThingDomain::Plant}, // 13164501 osier
+    {5646, noKind, ThingDomain::Plant}, // 13164583 sprout
+    {5741, noKind, ThingDomain::Plant}, // 13164763 shoot
+    {5742, noKind, ThingDomain::Plant}, // 13164970 tiller
+    {5741, noKind, ThingDomain::Plant}, // 13165086 bud
+    {5744, noKind, ThingDomain::Plant}, // 13165286 leaf_bud
+    {5744, noKind, ThingDomain::Plant}, // 13165409 flower_bud
+    {5698, noKind, ThingDomain::Plant}, // 13165815 trunk
+    {5172, noKind, ThingDomain::Plant}, // 13186654 tree_fern
     {30, noKind, ThingDomain::Other}, // 13576355 indefinite_quantity
-    {5593, noKind, ThingDomain::Other}, // 13760316 small_indefinite_quantity
-    {5594, noKind, ThingDomain::Other}, // 13771404 drop
-    {3594, noKind, ThingDomain::Other}, // 13777764 room
+    {5749, noKind, ThingDomain::Other}, // 13760316 small_indefinite_quantity
+    {5750, noKind, ThingDomain::Other}, // 13771404 drop
+    {3683, noKind, ThingDomain::Other}, // 13777764 room
     {28, noKind, ThingDomain::Other}, // 13809207 part
     {23, noKind, ThingDomain::Other}, // 13860793 solid
     {23, noKind, ThingDomain::Other}, // 13862780 figure
-    {5599, noKind, ThingDomain::Other}, // 13863473 solid_figure
+    {5755, noKind, ThingDomain::Other}, // 13863473 solid_figure
     {23, noKind, ThingDomain::Other}, // 13863771 line
     {23, noKind, ThingDomain::Other}, // 13864763 angular_shape
-    {5598, noKind, ThingDomain::Other}, // 13864965 concave_shape
+    {5754, noKind, ThingDomain::Other}, // 13864965 concave_shape
     {23, noKind, ThingDomain::Other}, // 13865483 round_shape
     {23, noKind, ThingDomain::Other}, // 13867492 amorphous_shape
-    {5601, noKind, ThingDomain::Other}, // 13867641 curve
-    {5606, noKind, ThingDomain::Other}, // 13868248 closed_curve
-    {5607, noKind, ThingDomain::Other}, // 13868371 simple_closed_curve
-    {5604, noKind, ThingDomain::Other}, // 13875185 disk
-    {5608, noKind, ThingDomain::Other}, // 13875571 loop
-    {5604, noKind, ThingDomain::Other}, // 13875970 coil
-    {5620, noKind, ThingDomain::Other}, // 13887509 angle
-    {5606, noKind, ThingDomain::Other}, // 13896100 bow
-    {5603, noKind, ThingDomain::Other}, // 13896369 depression
-    {5604, noKind, ThingDomain::Other}, // 13899200 sphere
-    {5615, noKind, ThingDomain::Other}, // 13899404 ball
-    {5604, noKind, ThingDomain::Other}, // 13899804 cylinder
-    {5602, noKind, ThingDomain::Other}, // 13907415 fold
-    {5603, noKind, ThingDomain::Other}, // 13908021 indentation
-    {5605, 22, ThingDomain::Other}, // 13910384 space
+    {5757, noKind, ThingDomain::Other}, // 13867641 curve
+    {5762, noKind, ThingDomain::Other}, // 13868248 closed_curve
+    {5763, noKind, ThingDomain::Other}, // 13868371 simple_closed_curve
+    {5760, noKind, ThingDomain::Other}, // 13875185 disk
+    {5764, noKind, ThingDomain::Other}, // 13875571 loop
+    {5760, noKind, ThingDomain::Other}, // 13875970 coil
+    {5776, noKind, ThingDomain::Other}, // 13887509 angle
+    {5762, noKind, ThingDomain::Other}, // 13896100 bow
+    {5759, noKind, ThingDomain::Other}, // 13896369 depression
+    {5760, noKind, ThingDomain::Other}, // 13899200 sphere
+    {5771, noKind, ThingDomain::Other}, // 13899404 ball
+    {5760, noKind, ThingDomain::Other}, // 13899804 cylinder
+    {5758, noKind, ThingDomain::Other}, // 13907415 fold
+    {5759, noKind, ThingDomain::Other}, // 13908021 indentation
+    {5761, 22, ThingDomain::Other}, // 13910384 space
     {13, noKind, ThingDomain::Substance}, // 14580752 chemistry
     {13, noKind, ThingDomain::Substance}, // 14580897 material
     {15, noKind, ThingDomain::Substance}, // 14582220 dark_matter
-    {5622, noKind, ThingDomain::Substance}, // 14583066 precursor
-    {6046, noKind, ThingDomain::Substance}, // 14583670 impurity
+    {5778, noKind, ThingDomain::Substance}, // 14583066 precursor
+    {6208, noKind, ThingDomain::Substance}, // 14583670 impurity
     {14, noKind, ThingDomain::Substance}, // 14584260 allergen
-    {5839, noKind, ThingDomain::Substance}, // 14584765 aldehyde
-    {5622, noKind, ThingDomain::Substance}, // 14585519 atom
+    {5998, noKind, ThingDomain::Substance}, // 14584765 aldehyde
+    {5778, noKind, ThingDomain::Substance}, // 14585519 atom
     {13, noKind, ThingDomain::Substance}, // 14586258 mixture
-    {5629, noKind, ThingDomain::Substance}, // 14586769 alloy
-    {5629, noKind, ThingDomain::Substance}, // 14588219 colloid
-    {5629, noKind, ThingDomain::Substance}, // 14588492 composition
-    {5629, noKind, ThingDomain::Substance}, // 14589223 solution
-    {6031, noKind, ThingDomain::Substance}, // 14590293 saline_solution
-    {5631, noKind, ThingDomain::Substance}, // 14590542 gel
-    {5631, noKind, ThingDomain::Substance}, // 14590795 sol
-    {5629, noKind, ThingDomain::Substance}, // 14591091 suspension
-    {6384, noKind, ThingDomain::Substance}, // 14591635 precipitate
-    {5638, noKind, ThingDomain::Substance}, // 14591804 sludge
-    {6131, noKind, ThingDomain::Substance}, // 14592405 Plasticine
-    {6384, noKind, ThingDomain::Substance}, // 14592610 plastic
-    {6396, noKind, ThingDomain::Substance}, // 14593162 plasticizer
-    {5641, noKind, ThingDomain::Substance}, // 14593344 thermoplastic
-    {6132, noKind, ThingDomain::Substance}, // 14594313 polyethylene
-    {5646, noKind, ThingDomain::Substance}, // 14594456 acetyl
-    {5680, noKind, ThingDomain::Substance}, // 14594708 acyl
-    {6427, noKind, ThingDomain::Substance}, // 14595403 polyvinyl_chloride
-    {6427, noKind, ThingDomain::Substance}, // 14595543 styrene
-    {5648, noKind, ThingDomain::Substance}, // 14595711 polystyrene
-    {5649, 6084, ThingDomain::Substance}, // 14595933 Styrofoam
-    {5641, noKind, ThingDomain::Substance}, // 14596216 Bakelite
-    {5641, noKind, ThingDomain::Substance}, // 14596398 Teflon
-    {5622, noKind, ThingDomain::Substance}, // 14596700 raw_material
-    {5622, noKind, ThingDomain::Substance}, // 14597158 sorbent
-    {5654, noKind, ThingDomain::Substance}, // 14597413 absorbent_material
-    {5655, noKind, ThingDomain::Substance}, // 14597758 sponge
-    {5849, noKind, ThingDomain::Substance}, // 14599168 acetic_acid
-    {5659, noKind, ThingDomain::Substance}, // 14600742 acetylene
-    {5839, noKind, ThingDomain::Substance}, // 14601294 aliphatic_compound
-    {5839, noKind, ThingDomain::Substance}, // 14601505 alkylbenzene
-    {5839, noKind, ThingDomain::Substance}, // 14601646 alkyl_halide
-    {5839, noKind, ThingDomain::Substance}, // 14601829 amino_acid
-    {6083, 6051, ThingDomain::Substance}, // 14603497 chlorofluorocarbon
-    {6406, noKind, ThingDomain::Substance}, // 14604038 chloroacetophenone
-    {5662, noKind, ThingDomain::Substance}, // 14605787 essential_amino_acid
-    {5662, noKind, ThingDomain::Substance}, // 14607378 ornithine
-    {5975, noKind, ThingDomain::Substance}, // 14607521 acid
-    {6160, noKind, ThingDomain::Substance}, // 14609198 acid-base_indicator
-    {5975, noKind, ThingDomain::Substance}, // 14610443 arsenide
-    {5684, 5630, ThingDomain::Substance}, // 14612077 heavy_metal
-    {5667, noKind, ThingDomain::Substance}, // 14613922 hydroxy_acid
-    {6293, 6265, ThingDomain::Substance}, // 14616740 titanium_dioxide
-    {5680, noKind, ThingDomain::Substance}, // 14617189 alkyl
-    {5680, noKind, ThingDomain::Substance}, // 14617597 amino
-    {5975, noKind, ThingDomain::Substance}, // 14618253 base
-    {5975, noKind, ThingDomain::Substance}, // 14618834 binary_compound
+    {5785, noKind, ThingDomain::Substance}, // 14586769 alloy
+    {5785, noKind, ThingDomain::Substance}, // 14588219 colloid
+    {5785, noKind, ThingDomain::Substance}, // 14588492 composition
+    {5785, noKind, ThingDomain::Substance}, // 14589223 solution
+    {6193, noKind, ThingDomain::Substance}, // 14590293 saline_solution
+    {5787, noKind, ThingDomain::Substance}, // 14590542 gel
+    {5787, noKind, ThingDomain::Substance}, // 14590795 sol
+    {5785, noKind, ThingDomain::Substance}, // 14591091 suspension
+    {5793, noKind, ThingDomain::Substance}, // 14591333 slurry
+    {6553, noKind, ThingDomain::Substance}, // 14591635 precipitate
+    {5795, noKind, ThingDomain::Substance}, // 14591804 sludge
+    {6296, noKind, ThingDomain::Substance}, // 14592405 Plasticine
+    {6553, noKind, ThingDomain::Substance}, // 14592610 plastic
+    {6567, noKind, ThingDomain::Substance}, // 14593162 plasticizer
+    {5798, noKind, ThingDomain::Substance}, // 14593344 thermoplastic
+    {6297, noKind, ThingDomain::Substance}, // 14594313 polyethylene
+    {5803, noKind, ThingDomain::Substance}, // 14594456 acetyl
+    {5837, noKind, ThingDomain::Substance}, // 14594708 acyl
+    {6600, noKind, ThingDomain::Substance}, // 14595403 polyvinyl_chloride
+    {6600, noKind, ThingDomain::Substance}, // 14595543 styrene
+    {5805, noKind, ThingDomain::Substance}, // 14595711 polystyrene
+    {5806, 6248, ThingDomain::Substance}, // 14595933 Styrofoam
+    {5798, noKind, ThingDomain::Substance}, // 14596216 Bakelite
+    {5798, noKind, ThingDomain::Substance}, // 14596398 Teflon
+    {5778, noKind, ThingDomain::Substance}, // 14596700 raw_material
+    {5778, noKind, ThingDomain::Substance}, // 14597158 sorbent
+    {5811, noKind, ThingDomain::Substance}, // 14597413 absorbent_material
+    {5812, noKind, ThingDomain::Substance}, // 14597758 sponge
+    {6009, noKind, ThingDomain::Substance}, // 14599168 acetic_acid
+    {5816, noKind, ThingDomain::Substance}, // 14600742 acetylene
+    {5998, noKind, ThingDomain::Substance}, // 14601294 aliphatic_compound
+    {5998, noKind, ThingDomain::Substance}, // 14601505 alkylbenzene
+    {5998, noKind, ThingDomain::Substance}, // 14601646 alkyl_halide
+    {5998, noKind, ThingDomain::Substance}, // 14601829 amino_acid
+    {6247, 6213, ThingDomain::Substance}, // 14603497 chlorofluorocarbon
+    {6579, noKind, ThingDomain::Substance}, // 14604038 chloroacetophenone
+    {5819, noKind, ThingDomain::Substance}, // 14605787 essential_amino_acid
+    {5819, noKind, ThingDomain::Substance}, // 14607378 ornithine
+    {6137, noKind, ThingDomain::Substance}, // 14607521 acid
+    {6325, noKind, ThingDomain::Substance}, // 14609198 acid-base_indicator
+    {6137, noKind, ThingDomain::Substance}, // 14610443 arsenide
+    {5841, 5786, ThingDomain::Substance}, // 14612077 heavy_metal
+    {5824, noKind, ThingDomain::Substance}, // 14613922 hydroxy_acid
+    {6459, 6431, ThingDomain::Substance}, // 14616740 titanium_dioxide
+    {5837, noKind, ThingDomain::Substance}, // 14617189 alkyl
+    {5837, noKind, ThingDomain::Substance}, // 14617597 amino
+    {6137, noKind, ThingDomain::Substance}, // 14618253 base
+    {6137, noKind, ThingDomain::Substance}, // 14618834 binary_compound
     {13, noKind, ThingDomain::Substance}, // 14619225 atom
-    {5677, noKind, ThingDomain::Substance}, // 14619658 isotope
-    {5677, noKind, ThingDomain::Substance}, // 14621080 monad
-    {4993, noKind, ThingDomain::Substance}, // 14621446 group
+    {5834, noKind, ThingDomain::Substance}, // 14619658 isotope
+    {5834, noKind, ThingDomain::Substance}, // 14621080 monad
+    {5132, noKind, ThingDomain::Substance}, // 14621446 group
     {13, noKind, ThingDomain::Substance}, // 14622893 chemical_element
-    {5681, 6097, ThingDomain::Substance}, // 14624369 noble_gas
+    {5838, 6261, ThingDomain::Substance}, // 14624369 noble_gas
     {27, noKind, ThingDomain::Substance}, // 14624743 rare_earth
-    {5681, noKind, ThingDomain::Substance}, // 14625458 metallic_element
-    {5684, noKind, ThingDomain::Substance}, // 14627081 noble_metal
-    {5681, noKind, ThingDomain::Substance}, // 14627246 nonmetal
-    {5684, noKind, ThingDomain::Substance}, // 14627820 aluminum
-    {5687, 6332, ThingDomain::Substance}, // 14628307 alum
-    {5684, noKind, ThingDomain::Substance}, // 14628668 antimony
-    {5681, noKind, ThingDomain::Substance}, // 14629149 arsenic
-    {5681, 6139, ThingDomain::Substance}, // 14629561 astatine
-    {5684, noKind, ThingDomain::Substance}, // 14631295 beryllium
-    {5684, noKind, ThingDomain::Substance}, // 14632648 calcium
-    {5681, noKind, ThingDomain::Substance}, // 14633206 carbon
-    {5681, 6097, ThingDomain::Substance}, // 14634591 chlorine
-    {5684, 5977, ThingDomain::Substance}, // 14635722 copper
-    {5685, noKind, ThingDomain::Substance}, // 14638799 gold
-    {5697, noKind, ThingDomain::Substance}, // 14639467 24-karat_gold
-    {5684, noKind, ThingDomain::Substance}, // 14639556 hafnium
-    {5681, 5682, ThingDomain::Substance}, // 14639921 helium
-    {5681, 6097, ThingDomain::Substance}, // 14640434 hydrogen
-    {5677, noKind, ThingDomain::Substance}, // 14640756 hydrogen_atom
-    {5684, noKind, ThingDomain::Substance}, // 14641223 indium
-    {5681, 6139, ThingDomain::Substance}, // 14641397 iodine
-    {5684, noKind, ThingDomain::Substance}, // 14642417 iron
-    {5684, noKind, ThingDomain::Substance}, // 14643118 lanthanum
-    {5684, noKind, ThingDomain::Substance}, // 14643793 lithium
-    {5684, noKind, ThingDomain::Substance}, // 14645346 mercury
-    {5681, 6097, ThingDomain::Substance}, // 14647235 nitrogen
-    {5681, noKind, ThingDomain::Substance}, // 14647722 nobelium
-    {5681, 6097, ThingDomain::Substance}, // 14648100 oxygen
-    {5681, noKind, ThingDomain::Substance}, // 14649197 phosphorus
-    {5685, noKind, ThingDomain::Substance}, // 14649543 platinum
-    {5684, noKind, ThingDomain::Substance}, // 14650556 polonium
-    {5684, noKind, ThingDomain::Substance}, // 14650807 potassium
-    {5681, 5978, ThingDomain::Substance}, // 14654541 silicon
-    {5685, 5977, ThingDomain::Substance}, // 14654954 silver
-    {5681, noKind, ThingDomain::Substance}, // 14656219 sulfur
-    {5975, noKind, ThingDomain::Substance}, // 14656926 taurine
-    {5684, noKind, ThingDomain::Substance}, // 14658855 tin
-    {5684, noKind, ThingDomain::Substance}, // 14660443 uranium
-    {5622, noKind, ThingDomain::Substance}, // 14662574 mineral
-    {5722, noKind, ThingDomain::Substance}, // 14665767 amphibole
-    {5722, noKind, ThingDomain::Substance}, // 14666510 apatite
-    {5722, noKind, ThingDomain::Substance}, // 14666758 aragonite
-    {5722, noKind, ThingDomain::Substance}, // 14667455 asphalt
-    {5722, noKind, ThingDomain::Substance}, // 14667668 augite
-    {5752, noKind, ThingDomain::Substance}, // 14667855 azurite
-    {5722, noKind, ThingDomain::Substance}, // 14668277 bauxite
-    {5722, noKind, ThingDomain::Substance}, // 14668539 beryl
-    {5761, noKind, ThingDomain::Substance}, // 14668895 bone_black
-    {5722, noKind, ThingDomain::Substance}, // 14669084 borax
-    {5722, noKind, ThingDomain::Substance}, // 14669413 carnallite
-    {5966, noKind, ThingDomain::Substance}, // 14670639 china_clay
-    {5722, noKind, ThingDomain::Substance}, // 14670954 chlorite
-    {5722, noKind, ThingDomain::Substance}, // 14671587 cinnabar
-    {5676, noKind, ThingDomain::Substance}, // 14672023 sodium_chloride
-    {5737, 5722, ThingDomain::Substance}, // 14672224 halite
-    {5722, noKind, ThingDomain::Substance}, // 14672717 corundom
-    {5722, noKind, ThingDomain::Substance}, // 14673150 cryolite
-    {6294, noKind, ThingDomain::Substance}, // 14673462 cutin
-    {5722, 6293, ThingDomain::Substance}, // 14673978 earth_color
-    {6450, noKind, ThingDomain::Substance}, // 14674408 emulsifier
-    {5631, noKind, ThingDomain::Substance}, // 14674584 emulsion
-    {5722, noKind, ThingDomain::Substance}, // 14675356 fluorite
-    {5722, noKind, ThingDomain::Substance}, // 14675910 galena
-    {5722, 6419, ThingDomain::Substance}, // 14676042 garnet
-    {5722, noKind, ThingDomain::Substance}, // 14678230 heavy_spar
-    {5722, noKind, ThingDomain::Substance}, // 14678762 jadeite
-    {6285, 5743, ThingDomain::Substance}, // 14680040 lecithin
-    {5722, noKind, ThingDomain::Substance}, // 14680514 magnesite
-    {5722, noKind, ThingDomain::Substance}, // 14680661 malachite
-    {5722, 6420, ThingDomain::Substance}, // 14681555 mica
-    {4993, noKind, ThingDomain::Substance}, // 14682133 molecule
-    {5722, noKind, ThingDomain::Substance}, // 14682642 monazite
-    {5975, noKind, ThingDomain::Substance}, // 14682963 monomer
-    {5723, noKind, ThingDomain::Substance}, // 14683595 nephrite
-    {5722, noKind, ThingDomain::Substance}, // 14684111 olivine
-    {6091, noKind, ThingDomain::Substance}, // 14684918 biomass
-    {6230, 6097, ThingDomain::Substance}, // 14685017 butane
-    {5694, noKind, ThingDomain::Substance}, // 14685172 char
-    {6091, 5694, ThingDomain::Substance}, // 14685296 charcoal
-    {6091, noKind, ThingDomain::Substance}, // 14685475 coal_gas
-    {6091, noKind, ThingDomain::Substance}, // 14685768 coke
-    {6091, noKind, ThingDomain::Substance}, // 14685881 diesel_oil
-    {6091, noKind, ThingDomain::Substance}, // 14686352 fossil_fuel
-    {6259, 6091, ThingDomain::Substance}, // 14686585 fuel_oil
-    {6091, 6147, ThingDomain::Substance}, // 14686913 gasoline
-    {6091, 6147, ThingDomain::Substance}, // 14687633 kerosene
-    {5807, 6091, ThingDomain::Substance}, // 14687818 methanol
-    {6091, noKind, ThingDomain::Substance}, // 14688089 nuclear_fuel
-    {5722, 6263, ThingDomain::Substance}, // 14688234 opal
-    {5722, noKind, ThingDomain::Substance}, // 14688500 ore
-    {5722, noKind, ThingDomain::Substance}, // 14688831 orpiment
-    {6473, 6145, ThingDomain::Substance}, // 14689493 peat
-    {6234, noKind, ThingDomain::Substance}, // 14690186 hexose
-    {6097, 6091, ThingDomain::Substance}, // 14691686 propane
+    {5838, noKind, ThingDomain::Substance}, // 14625458 metallic_element
+    {5841, noKind, ThingDomain::Substance}, // 14627081 noble_metal
+    {5838, noKind, ThingDomain::Substance}, // 14627246 nonmetal
+    {5841, noKind, ThingDomain::Substance}, // 14627820 aluminum
+    {5844, 6501, ThingDomain::Substance}, // 14628307 alum
+    {5841, noKind, ThingDomain::Substance}, // 14628668 antimony
+    {5838, noKind, ThingDomain::Substance}, // 14629149 arsenic
+    {5838, 6304, ThingDomain::Substance}, // 14629561 astatine
+    {5841, noKind, ThingDomain::Substance}, // 14631295 beryllium
+    {5841, noKind, ThingDomain::Substance}, // 14632648 calcium
+    {5838, noKind, ThingDomain::Substance}, // 14633206 carbon
+    {5838, 6261, ThingDomain::Substance}, // 14634591 chlorine
+    {5841, 6139, ThingDomain::Substance}, // 14635722 copper
+    {5842, noKind, ThingDomain::Substance}, // 14638799 gold
+    {5854, noKind, ThingDomain::Substance}, // 14639467 24-karat_gold
+    {5841, noKind, ThingDomain::Substance}, // 14639556 hafnium
+    {5838, 5839, ThingDomain::Substance}, // 14639921 helium
+    {5838, 6261, ThingDomain::Substance}, // 14640434 hydrogen
+    {5834, noKind, ThingDomain::Substance}, // 14640756 hydrogen_atom
+    {5841, noKind, ThingDomain::Substance}, // 14641223 indium
+    {5838, 6304, ThingDomain::Substance}, // 14641397 iodine
+    {5841, noKind, ThingDomain::Substance}, // 14642417 iron
+    {5841, noKind, ThingDomain::Substance}, // 14643118 lanthanum
+    {5841, noKind, ThingDomain::Substance}, // 14643467 lead
+    {5841, noKind, ThingDomain::Substance}, // 14643793 lithium
+    {5841, noKind, ThingDomain::Substance}, // 14645346 mercury
+    {5838, 6261, ThingDomain::Substance}, // 14647235 nitrogen
+    {5838, noKind, ThingDomain::Substance}, // 14647722 nobelium
+    {5838, 6261, ThingDomain::Substance}, // 14648100 oxygen
+    {5838, noKind, ThingDomain::Substance}, // 14649197 phosphorus
+    {5842, noKind, ThingDomain::Substance}, // 14649543 platinum
+    {5841, noKind, ThingDomain::Substance}, // 14650556 polonium
+    {5841, noKind, ThingDomain::Substance}, // 14650807 potassium
+    {5838, 6140, ThingDomain::Substance}, // 14654541 silicon
+    {5842, 6139, ThingDomain::Substance}, // 14654954 silver
+    {5838, noKind, ThingDomain::Substance}, // 14656219 sulfur
+    {6137, noKind, ThingDomain::Substance}, // 14656926 taurine
+    {5841, noKind, ThingDomain::Substance}, // 14658855 tin
+    {5841, noKind, ThingDomain::Substance}, // 14660443 uranium
+    {5778, noKind, ThingDomain::Substance}, // 14662574 mineral
+    {5880, noKind, ThingDomain::Substance}, // 14665767 amphibole
+    {5880, noKind, ThingDomain::Substance}, // 14666510 apatite
+    {5880, noKind, ThingDomain::Substance}, // 14666758 aragonite
+    {5880, noKind, ThingDomain::Substance}, // 14667455 asphalt
+    {5880, noKind, ThingDomain::Substance}, // 14667668 augite
+    {5910, noKind, ThingDomain::Substance}, // 14667855 azurite
+    {5880, noKind, ThingDomain::Substance}, // 14668277 bauxite
+    {5880, noKind, ThingDomain::Substance}, // 14668539 beryl
+    {5919, noKind, ThingDomain::Substance}, // 14668895 bone_black
+    {5880, noKind, ThingDomain::Substance}, // 14669084 borax
+    {5880, noKind, ThingDomain::Substance}, // 14669413 carnallite
+    {6128, noKind, ThingDomain::Substance}, // 14670639 china_clay
+    {5880, noKind, ThingDomain::Substance}, // 14670954 chlorite
+    {5880, noKind, ThingDomain::Substance}, // 14671587 cinnabar
+    {5833, noKind, ThingDomain::Substance}, // 14672023 sodium_chloride
+    {5895, 5880, ThingDomain::Substance}, // 14672224 halite
+    {5880, noKind, ThingDomain::Substance}, // 14672717 corundom
+    {5880, noKind, ThingDomain::Substance}, // 14673150 cryolite
+    {6462, noKind, ThingDomain::Substance}, // 14673462 cutin
+    {5880, 6459, ThingDomain::Substance}, // 14673978 earth_color
+    {6624, noKind, ThingDomain::Substance}, // 14674408 emulsifier
+    {5787, noKind, ThingDomain::Substance}, // 14674584 emulsion
+    {5880, noKind, ThingDomain::Substance}, // 14675356 fluorite
+    {5880, noKind, ThingDomain::Substance}, // 14675910 galena
+    {5880, 6592, ThingDomain::Substance}, // 14676042 garnet
+    {5880, noKind, ThingDomain::Substance}, // 14678230 heavy_spar
+    {5880, noKind, ThingDomain::Substance}, // 14678762 jadeite
+    {6451, 5901, ThingDomain::Substance}, // 14680040 lecithin
+    {5880, noKind, ThingDomain::Substance}, // 14680514 magnesite
+    {5880, noKind, ThingDomain::Substance}, // 14680661 malachite
+    {5880, 6593, ThingDomain::Substance}, // 14681555 mica
+    {5132, noKind, ThingDomain::Substance}, // 14682133 molecule
+    {5880, noKind, ThingDomain::Substance}, // 14682642 monazite
+    {6137, noKind, ThingDomain::Substance}, // 14682963 monomer
+    {5881, noKind, ThingDomain::Substance}, // 14683595 nephrite
+    {5880, noKind, ThingDomain::Substance}, // 14684111 olivine
+    {6255, noKind, ThingDomain::Substance}, // 14684918 biomass
+    {6396, 6261, ThingDomain::Substance}, // 14685017 butane
+    {5851, noKind, ThingDomain::Substance}, // 14685172 char
+    {6255, 5851, ThingDomain::Substance}, // 14685296 charcoal
+    {6255, noKind, ThingDomain::Substance}, // 14685475 coal_gas
+    {6255, noKind, ThingDomain::Substance}, // 14685768 coke
+    {6255, noKind, ThingDomain::Substance}, // 14685881 diesel_oil
+    {6255, noKind, ThingDomain::Substance}, // 14686352 fossil_fuel
+    {6425, 6255, ThingDomain::Substance}, // 14686585 fuel_oil
+    {6255, 6312, ThingDomain::Substance}, // 14686913 gasoline
+    {6255, 6312, ThingDomain::Substance}, // 14687633 kerosene
+    {5966, 6255, ThingDomain::Substance}, // 14687818 methanol
+    {6255, noKind, ThingDomain::Substance}, // 14688089 nuclear_fuel
+    {5880, 6429, ThingDomain::Substance}, // 14688234 opal
+    {5880, noKind, ThingDomain::Substance}, // 14688500 ore
+    {5880, noKind, ThingDomain::Substance}, // 14688831 orpiment
+    {6648, 6310, ThingDomain::Substance}, // 14689493 peat
+    {6400, noKind, ThingDomain::Substance}, // 14690186 hexose
+    {6261, 6255, ThingDomain::Substance}, // 14691686 propane
     {14, noKind, ThingDomain::Substance}, // 14691822 propellant
-    {1232, 5778, ThingDomain::Substance}, // 14692026 rocket_fuel
-    {5722, noKind, ThingDomain::Substance}, // 14692682 pyrite
-    {5722, noKind, ThingDomain::Substance}, // 14693733 quartz
-    {5722, noKind, ThingDomain::Substance}, // 14694910 realgar
-    {5931, noKind, ThingDomain::Substance}, // 14696331 ribose
-    {5622, noKind, ThingDomain::Substance}, // 14696793 rock
-    {5786, noKind, ThingDomain::Substance}, // 14697485 arenaceous_rock
-    {5784, noKind, ThingDomain::Substance}, // 14698000 sedimentary_rock
-    {5784, noKind, ThingDomain::Substance}, // 14698698 metamorphic_rock
-    {5784, noKind, ThingDomain::Substance}, // 14698884 gravel
-    {6103, noKind, ThingDomain::Substance}, // 14699752 gem
-    {5784, noKind, ThingDomain::Substance}, // 14700438 pumice
-    {6304, noKind, ThingDomain::Substance}, // 14700594 grit
-    {5870, noKind, ThingDomain::Substance}, // 14700745 animal_product
-    {5792, noKind, ThingDomain::Substance}, // 14701143 lac
-    {5793, noKind, ThingDomain::Substance}, // 14701628 shellac
-    {5622, noKind, ThingDomain::Substance}, // 14702416 adhesive_material
-    {5797, noKind, ThingDomain::Substance}, // 14702875 glue
-    {5795, noKind, ThingDomain::Substance}, // 14704640 cement
-    {5795, noKind, ThingDomain::Substance}, // 14704966 paste
-    {5798, noKind, ThingDomain::Substance}, // 14705183 wafer
-    {5632, noKind, ThingDomain::Substance}, // 14705287 paste
-    {5622, noKind, ThingDomain::Substance}, // 14705533 sealing_material
-    {5801, noKind, ThingDomain::Substance}, // 14706026 filler
-    {5801, noKind, ThingDomain::Substance}, // 14706214 lute
-    {5802, noKind, ThingDomain::Substance}, // 14706372 size
-    {5675, noKind, ThingDomain::Substance}, // 14706749 purine
-    {6252, noKind, ThingDomain::Substance}, // 14707101 adenosine
-    {6211, noKind, ThingDomain::Substance}, // 14708720 alcohol
-    {5807, 6295, ThingDomain::Substance}, // 14709265 ethyl_alcohol
-    {5807, noKind, ThingDomain::Substance}, // 14709907 isopropyl_alcohol
-    {5673, noKind, ThingDomain::Substance}, // 14710325 ethyl
-    {5812, 5776, ThingDomain::Substance}, // 14710501 aldohexose
-    {6234, noKind, ThingDomain::Substance}, // 14710662 aldose
-    {5627, noKind, ThingDomain::Substance}, // 14711008 acetaldehyde
-    {5684, noKind, ThingDomain::Substance}, // 14712224 alkali_metal
-    {5684, noKind, ThingDomain::Substance}, // 14712489 alkaline_earth
-    {5839, noKind, ThingDomain::Substance}, // 14712692 alkaloid
-    {5659, noKind, ThingDomain::Substance}, // 14713120 alkene
-    {5816, 1087, ThingDomain::Substance}, // 14713487 ephedrine
-    {6361, 5816, ThingDomain::Substance}, // 14714817 nicotine
-    {5952, noKind, ThingDomain::Substance}, // 14716042 alloy_steel
-    {5981, noKind, ThingDomain::Substance}, // 14716997 brass
-    {5981, noKind, ThingDomain::Substance}, // 14717275 bronze
-    {5697, noKind, ThingDomain::Substance}, // 14719025 gold_dust
-    {6287, 6293, ThingDomain::Substance}, // 14720962 carotenoid
-    {5824, noKind, ThingDomain::Substance}, // 14721342 lycopene
-    {5824, noKind, ThingDomain::Substance}, // 14721635 xanthophyll
-    {5781, 6419, ThingDomain::Substance}, // 14722589 amethyst
+    {1262, 5936, ThingDomain::Substance}, // 14692026 rocket_fuel
+    {5880, noKind, ThingDomain::Substance}, // 14692682 pyrite
+    {5880, noKind, ThingDomain::Substance}, // 14693733 quartz
+    {5880, noKind, ThingDomain::Substance}, // 14694910 realgar
+    {6182, noKind, ThingDomain::Substance}, // 14695737 topsoil
+    {6093, noKind, ThingDomain::Substance}, // 14696331 ribose
+    {5778, noKind, ThingDomain::Substance}, // 14696793 rock
+    {5945, noKind, ThingDomain::Substance}, // 14697485 arenaceous_rock
+    {5943, noKind, ThingDomain::Substance}, // 14698000 sedimentary_rock
+    {5943, noKind, ThingDomain::Substance}, // 14698698 metamorphic_rock
+    {5943, noKind, ThingDomain::Substance}, // 14698884 gravel
+    {6267, noKind, ThingDomain::Substance}, // 14699752 gem
+    {5943, noKind, ThingDomain::Substance}, // 14700438 pumice
+    {6473, noKind, ThingDomain::Substance}, // 14700594 grit
+    {6030, noKind, ThingDomain::Substance}, // 14700745 animal_product
+    {5951, noKind, ThingDomain::Substance}, // 14701143 lac
+    {5952, noKind, ThingDomain::Substance}, // 14701628 shellac
+    {5778, noKind, ThingDomain::Substance}, // 14702416 adhesive_material
+    {5956, noKind, ThingDomain::Substance}, // 14702875 glue
+    {5954, noKind, ThingDomain::Substance}, // 14704640 cement
+    {5954, noKind, ThingDomain::Substance}, // 14704966 paste
+    {5957, noKind, ThingDomain::Substance}, // 14705183 wafer
+    {5788, noKind, ThingDomain::Substance}, // 14705287 paste
+    {5778, noKind, ThingDomain::Substance}, // 14705533 sealing_material
+    {5960, noKind, ThingDomain::Substance}, // 14706026 filler
+    {5960, noKind, ThingDomain::Substance}, // 14706214 lute
+    {5961, noKind, ThingDomain::Substance}, // 14706372 size
+    {5832, noKind, ThingDomain::Substance}, // 14706749 purine
+    {6418, noKind, ThingDomain::Substance}, // 14707101 adenosine
+    {6377, noKind, ThingDomain::Substance}, // 14708720 alcohol
+    {5966, 6463, ThingDomain::Substance}, // 14709265 ethyl_alcohol
+    {5966, noKind, ThingDomain::Substance}, // 14709907 isopropyl_alcohol
+    {5830, noKind, ThingDomain::Substance}, // 14710325 ethyl
+    {5971, 5934, ThingDomain::Substance}, // 14710501 aldohexose
+    {6400, noKind, ThingDomain::Substance}, // 14710662 aldose
+    {5783, noKind, ThingDomain::Substance}, // 14711008 acetaldehyde
+    {5841, noKind, ThingDomain::Substance}, // 14712224 alkali_metal
+    {5841, noKind, ThingDomain::Substance}, // 14712489 alkaline_earth
+    {5998, noKind, ThingDomain::Substance}, // 14712692 alkaloid
+    {5816, noKind, ThingDomain::Substance}, // 14713120 alkene
+    {5975, 1111, ThingDomain::Substance}, // 14713487 ephedrine
+    {6530, 5975, ThingDomain::Substance}, // 14714817 nicotine
+    {6114, noKind, ThingDomain::Substance}, // 14716042 alloy_steel
+    {6143, noKind, ThingDomain::Substance}, // 14716997 brass
+    {6143, noKind, ThingDomain::Substance}, // 14717275 bronze
+    {5854, noKind, ThingDomain::Substance}, // 14719025 gold_dust
+    {6453, 6459, ThingDomain::Substance}, // 14720962 carotenoid
+    {5983, noKind, ThingDomain::Substance}, // 14721342 lycopene
+    {5983, noKind, ThingDomain::Substance}, // 14721635 xanthophyll
+    {5939, 6592, ThingDomain::Substance}, // 14722589 amethyst
     {13, noKind, ThingDomain::Substance}, // 14723079 activator
-    {5828, noKind, ThingDomain::Substance}, // 14723628 catalyst
-    {5839, noKind, ThingDomain::Substance}, // 14724264 amide
+    {5987, noKind, ThingDomain::Substance}, // 14723628 catalyst
+    {5998, noKind, ThingDomain::Substance}, // 14724264 amide
     {14, noKind, ThingDomain::Substance}, // 14724436 inhibitor
-    {5831, noKind, ThingDomain::Substance}, // 14724645 antioxidant
-    {6187, noKind, ThingDomain::Substance}, // 14725364 andesite
-    {5723, noKind, ThingDomain::Substance}, // 14725591 asbestos
-    {5723, noKind, ThingDomain::Substance}, // 14726124 hornblende
-    {5961, noKind, ThingDomain::Substance}, // 14727153 carrier
-    {5831, noKind, ThingDomain::Substance}, // 14727355 moderator
-    {5837, noKind, ThingDomain::Substance}, // 14727508 heavy_water
-    {5975, noKind, ThingDomain::Substance}, // 14727670 organic_compound
-    {6220, noKind, ThingDomain::Substance}, // 14728724 protein
-    {5840, noKind, ThingDomain::Substance}, // 14731135 conjugated_protein
-    {5846, noKind, ThingDomain::Substance}, // 14731509 albumin
-    {6301, noKind, ThingDomain::Substance}, // 14732722 chitin
-    {5840, 5829, ThingDomain::Substance}, // 14732946 enzyme
-    {5844, noKind, ThingDomain::Substance}, // 14735457 amylase
-    {5840, noKind, ThingDomain::Substance}, // 14736972 simple_protein
+    {5990, noKind, ThingDomain::Substance}, // 14724645 antioxidant
+    {6353, noKind, ThingDomain::Substance}, // 14725364 andesite
+    {5881, noKind, ThingDomain::Substance}, // 14725591 asbestos
+    {5881, noKind, ThingDomain::Substance}, // 14726124 hornblende
+    {6123, noKind, ThingDomain::Substance}, // 14727153 carrier
+    {5990, noKind, ThingDomain::Substance}, // 14727355 moderator
+    {5996, noKind, ThingDomain::Substance}, // 14727508 heavy_water
+    {6137, noKind, ThingDomain::Substance}, // 14727670 organic_compound
+    {6386, noKind, ThingDomain::Substance}, // 14728724 protein
+    {6522, noKind, ThingDomain::Substance}, // 14730553 gelatin
+    {5999, noKind, ThingDomain::Substance}, // 14731135 conjugated_protein
+    {6006, noKind, ThingDomain::Substance}, // 14731509 albumin
+    {6470, noKind, ThingDomain::Substance}, // 14732722 chitin
+    {5999, 5988, ThingDomain::Substance}, // 14732946 enzyme
+    {6004, noKind, ThingDomain::Substance}, // 14735457 amylase
+    {5999, noKind, ThingDomain::Substance}, // 14736972 simple_protein
     {13, noKind, ThingDomain::Substance}, // 14738892 substrate
-    {6230, noKind, ThingDomain::Substance}, // 14739004 amine
-    {5667, noKind, ThingDomain::Substance}, // 14739360 carboxylic_acid
-    {5849, noKind, ThingDomain::Substance}, // 14740227 fatty_acid
-    {5850, noKind, ThingDomain::Substance}, // 14740587 saturated_fatty_acid
-    {5850, noKind, ThingDomain::Substance}, // 14740915 unsaturated_fatty_acid
-    {5852, noKind, ThingDomain::Substance}, // 14741474 monounsaturated_fatty_acid
-    {5852, noKind, ThingDomain::Substance}, // 14741730 polyunsaturated_fatty_acid
-    {5854, noKind, ThingDomain::Substance}, // 14742271 omega-6_fatty_acid
-    {5676, noKind, ThingDomain::Substance}, // 14743582 ammonia
-    {6211, noKind, ThingDomain::Substance}, // 14743840 ammonia_water
-    {6331, noKind, ThingDomain::Substance}, // 14744589 ammonium_chloride
-    {6295, noKind, ThingDomain::Substance}, // 14744841 phytohormone
-    {5859, noKind, ThingDomain::Substance}, // 14745057 auxin
-    {3823, noKind, ThingDomain::Substance}, // 14745635 steroid_hormone
-    {5863, noKind, ThingDomain::Substance}, // 14746048 progesterone
-    {5861, noKind, ThingDomain::Substance}, // 14747338 progestin
-    {5861, noKind, ThingDomain::Substance}, // 14751417 corticosteroid
-    {5864, noKind, ThingDomain::Substance}, // 14752702 hydrocortisone
-    {5864, 798, ThingDomain::Substance}, // 14753808 dexamethasone
-    {5848, noKind, ThingDomain::Substance}, // 14754505 aniline
-    {6290, noKind, ThingDomain::Substance}, // 14754860 anil
-    {6259, 5870, ThingDomain::Substance}, // 14755077 animal_oil
-    {5622, noKind, ThingDomain::Substance}, // 14755804 animal_material
-    {6293, noKind, ThingDomain::Substance}, // 14756039 animal_pigment
-    {5871, noKind, ThingDomain::Substance}, // 14756369 bilirubin
-    {5870, noKind, ThingDomain::Substance}, // 14757382 dentine
-    {5873, noKind, ThingDomain::Substance}, // 14757547 ivory
-    {5622, noKind, ThingDomain::Substance}, // 14757754 fluff
-    {5870, noKind, ThingDomain::Substance}, // 14758027 horn
-    {5876, noKind, ThingDomain::Substance}, // 14758420 tortoiseshell
-    {5792, noKind, ThingDomain::Substance}, // 14758842 animal_skin
-    {5878, noKind, ThingDomain::Substance}, // 14759722 leather
-    {5879, noKind, ThingDomain::Substance}, // 14760696 buff
-    {5816, noKind, ThingDomain::Substance}, // 14761122 caffeine
-    {5879, noKind, ThingDomain::Substance}, // 14761806 chamois
-    {5879, noKind, ThingDomain::Substance}, // 14762248 cowhide
-    {5879, noKind, ThingDomain::Substance}, // 14763059 morocco
-    {5879, noKind, ThingDomain::Substance}, // 14763508 sheepskin
-    {5878, noKind, ThingDomain::Substance}, // 14764061 fur
-    {5886, noKind, ThingDomain::Substance}, // 14764617 beaver
-    {5886, noKind, ThingDomain::Substance}, // 14765422 leopard
-    {5886, noKind, ThingDomain::Substance}, // 14765497 mink
-    {5886, noKind, ThingDomain::Substance}, // 14765785 otter
-    {5886, noKind, ThingDomain::Substance}, // 14765856 raccoon
-    {6211, noKind, ThingDomain::Substance}, // 14766364 antifreeze
-    {5667, noKind, ThingDomain::Substance}, // 14766532 nitric_acid
-    {5667, noKind, ThingDomain::Substance}, // 14766725 nitrous_acid
-    {6265, 6051, ThingDomain::Substance}, // 14766890 nitrogen_oxide
-    {5998, 6097, ThingDomain::Substance}, // 14767087 nitrogen_dioxide
-    {6097, noKind, ThingDomain::Substance}, // 14767202 nitric_oxide
-    {5975, noKind, ThingDomain::Substance}, // 14767291 anhydride
-    {5667, noKind, ThingDomain::Substance}, // 14767477 aqua_regia
-    {6147, noKind, ThingDomain::Substance}, // 14767996 aromatic_hydrocarbon
-    {6421, noKind, ThingDomain::Substance}, // 14768201 arsenic
-    {6318, noKind, ThingDomain::Substance}, // 14769160 ash
-    {6390, noKind, ThingDomain::Substance}, // 14769760 austenite
-    {5839, noKind, ThingDomain::Substance}, // 14771088 thiazine
-    {5935, noKind, ThingDomain::Substance}, // 14772317 bagasse
-    {6402, noKind, ThingDomain::Substance}, // 14772877 barium_sulphate
-    {6193, noKind, ThingDomain::Substance}, // 14773022 basalt
-    {3818, noKind, ThingDomain::Substance}, // 14774228 royal_jelly
-    {5900, noKind, ThingDomain::Substance}, // 14774699 benzene
-    {5909, noKind, ThingDomain::Substance}, // 14774894 benzene_formula
-    {5944, noKind, ThingDomain::Substance}, // 14775729 bicarbonate
-    {5911, noKind, ThingDomain::Substance}, // 14775995 bicarbonate_of_soda
-    {5917, noKind, ThingDomain::Substance}, // 14776804 active_agent
+    {6396, noKind, ThingDomain::Substance}, // 14739004 amine
+    {5824, noKind, ThingDomain::Substance}, // 14739360 carboxylic_acid
+    {6009, noKind, ThingDomain::Substance}, // 14740227 fatty_acid
+    {6010, noKind, ThingDomain::Substance}, // 14740587 saturated_fatty_acid
+    {6010, noKind, ThingDomain::Substance}, // 14740915 unsaturated_fatty_acid
+    {6012, noKind, ThingDomain::Substance}, // 14741474 monounsaturated_fatty_acid
+    {6012, noKind, ThingDomain::Substance}, // 14741730 polyunsaturated_fatty_acid
+    {6014, noKind, ThingDomain::Substance}, // 14742271 omega-6_fatty_acid
+    {5833, noKind, ThingDomain::Substance}, // 14743582 ammonia
+    {6377, noKind, ThingDomain::Substance}, // 14743840 ammonia_water
+    {6500, noKind, ThingDomain::Substance}, // 14744589 ammonium_chloride
+    {6463, noKind, ThingDomain::Substance}, // 14744841 phytohormone
+    {6019, noKind, ThingDomain::Substance}, // 14745057 auxin
+    {3919, noKind, ThingDomain::Substance}, // 14745635 steroid_hormone
+    {6023, noKind, ThingDomain::Substance}, // 14746048 progesterone
+    {6021, noKind, ThingDomain::Substance}, // 14747338 progestin
+    {6021, noKind, ThingDomain::Substance}, // 14751417 corticosteroid
+    {6024, noKind, ThingDomain::Substance}, // 14752702 hydrocortisone
+    {6024, 813, ThingDomain::Substance}, // 14753808 dexamethasone
+    {6008, noKind, ThingDomain::Substance}, // 14754505 aniline
+    {6456, noKind, ThingDomain::Substance}, // 14754860 anil
+    {6425, 6030, ThingDomain::Substance}, // 14755077 animal_oil
+    {5778, noKind, ThingDomain::Substance}, // 14755804 animal_material
+    {6459, noKind, ThingDomain::Substance}, // 14756039 animal_pigment
+    {6031, noKind, ThingDomain::Substance}, // 14756369 bilirubin
+    {6031, noKind, ThingDomain::Substance}, // 14757172 melanin
+    {6030, noKind, ThingDomain::Substance}, // 14757382 dentine
+    {6034, noKind, ThingDomain::Substance}, // 14757547 ivory
+    {5778, noKind, ThingDomain::Substance}, // 14757754 fluff
+    {6030, noKind, ThingDomain::Substance}, // 14758027 horn
+    {6037, noKind, ThingDomain::Substance}, // 14758420 tortoiseshell
+    {5951, noKind, ThingDomain::Substance}, // 14758842 animal_skin
+    {6039, noKind, ThingDomain::Substance}, // 14759722 leather
+    {6040, noKind, ThingDomain::Substance}, // 14760696 buff
+    {5975, noKind, ThingDomain::Substance}, // 14761122 caffeine
+    {6040, noKind, ThingDomain::Substance}, // 14761806 chamois
+    {6040, noKind, ThingDomain::Substance}, // 14762248 cowhide
+    {6040, noKind, ThingDomain::Substance}, // 14763059 morocco
+    {6040, noKind, ThingDomain::Substance}, // 14763508 sheepskin
+    {6039, noKind, ThingDomain::Substance}, // 14764061 fur
+    {6047, noKind, ThingDomain::Substance}, // 14764617 beaver
+    {6047, noKind, ThingDomain::Substance}, // 14765422 leopard
+    {6047, noKind, ThingDomain::Substance}, // 14765497 mink
+    {6047, noKind, ThingDomain::Substance}, // 14765785 otter
+    {6047, noKind, ThingDomain::Substance}, // 14765856 raccoon
+    {6377, noKind, ThingDomain::Substance}, // 14766364 antifreeze
+    {5824, noKind, ThingDomain::Substance}, // 14766532 nitric_acid
+    {5824, noKind, ThingDomain::Substance}, // 14766725 nitrous_acid
+    {6431, 6213, ThingDomain::Substance}, // 14766890 nitrogen_oxide
+    {6160, 6261, ThingDomain::Substance}, // 14767087 nitrogen_dioxide
+    {6261, noKind, ThingDomain::Substance}, // 14767202 nitric_oxide
+    {6137, noKind, ThingDomain::Substance}, // 14767291 anhydride
+    {5824, noKind, ThingDomain::Substance}, // 14767477 aqua_regia
+    {6312, noKind, ThingDomain::Substance}, // 14767996 aromatic_hydrocarbon
+    {6594, noKind, ThingDomain::Substance}, // 14768201 arsenic
+    {6487, noKind, ThingDomain::Substance}, // 14769160 ash
+    {6559, noKind, ThingDomain::Substance}, // 14769760 austenite
+    {5998, noKind, ThingDomain::Substance}, // 14771088 thiazine
+    {6097, noKind, ThingDomain::Substance}, // 14772317 bagasse
+    {6575, noKind, ThingDomain::Substance}, // 14772877 barium_sulphate
+    {6359, noKind, ThingDomain::Substance}, // 14773022 basalt
+    {3914, noKind, ThingDomain::Substance}, // 14774228 royal_jelly
+    {6061, noKind, ThingDomain::Substance}, // 14774699 benzene
+    {6070, noKind, ThingDomain::Substance}, // 14774894 benzene_formula
+    {6106, noKind, ThingDomain::Substance}, // 14775729 bicarbonate
+    {6072, noKind, ThingDomain::Substance}, // 14775995 bicarbonate_of_soda
+    {6078, noKind, ThingDomain::Substance}, // 14776804 active_agent
     {9, 14, ThingDomain::Substance}, // 14778436 agent
-    {5917, noKind, ThingDomain::Substance}, // 14778982 reagent
-    {5914, noKind, ThingDomain::Substance}, // 14779205 bleaching_agent
-    {5914, noKind, ThingDomain::Substance}, // 14779550 chemical_agent
-    {5917, noKind, ThingDomain::Substance}, // 14779796 desiccant
-    {5917, noKind, ThingDomain::Substance}, // 14780040 oxidant
-    {5917, noKind, ThingDomain::Substance}, // 14780267 reducing_agent
-    {5919, noKind, ThingDomain::Substance}, // 14781225 hydrogen_peroxide
-    {5959, noKind, ThingDomain::Substance}, // 14781631 bloodstone
-    {6058, noKind, ThingDomain::Substance}, // 14782833 bonemeal
+    {6078, noKind, ThingDomain::Substance}, // 14778982 reagent
+    {6075, noKind, ThingDomain::Substance}, // 14779205 bleaching_agent
+    {6075, noKind, ThingDomain::Substance}, // 14779550 chemical_agent
+    {6078, noKind, ThingDomain::Substance}, // 14779796 desiccant
+    {6078, noKind, ThingDomain::Substance}, // 14780040 oxidant
+    {6078, noKind, ThingDomain::Substance}, // 14780267 reducing_agent
+    {6080, noKind, ThingDomain::Substance}, // 14781225 hydrogen_peroxide
+    {6121, noKind, ThingDomain::Substance}, // 14781631 bloodstone
+    {6063, noKind, ThingDomain::Substance}, // 14782689 bone_ash
+    {6220, noKind, ThingDomain::Substance}, // 14782833 bonemeal
     {18, noKind, ThingDomain::Substance}, // 14786479 building_material
-    {6069, 5870, ThingDomain::Substance}, // 14787520 animal_fat
-    {5807, noKind, ThingDomain::Substance}, // 14788200 butyl_alcohol
-    {6265, noKind, ThingDomain::Substance}, // 14789885 calcium_oxide
-    {6121, noKind, ThingDomain::Substance}, // 14790979 camphor
-    {5931, noKind, ThingDomain::Substance}, // 14791453 cane_sugar
-    {6164, noKind, ThingDomain::Substance}, // 14792550 carbide
-    {6220, noKind, ThingDomain::Substance}, // 14792703 carbohydrate
-    {5694, noKind, ThingDomain::Substance}, // 14793533 carbon_black
+    {6232, 6030, ThingDomain::Substance}, // 14787520 animal_fat
+    {5966, noKind, ThingDomain::Substance}, // 14788200 butyl_alcohol
+    {6431, noKind, ThingDomain::Substance}, // 14789885 calcium_oxide
+    {6286, noKind, ThingDomain::Substance}, // 14790979 camphor
+    {6093, noKind, ThingDomain::Substance}, // 14791453 cane_sugar
+    {6329, noKind, ThingDomain::Substance}, // 14792550 carbide
+    {6386, noKind, ThingDomain::Substance}, // 14792703 carbohydrate
+    {5851, noKind, ThingDomain::Substance}, // 14793533 carbon_black
     {14, noKind, ThingDomain::Substance}, // 14793812 carcinogen
-    {6301, noKind, ThingDomain::Substance}, // 14793921 cellulose
-    {5934, noKind, ThingDomain::Substance}, // 14794418 pulp
-    {6033, noKind, ThingDomain::Substance}, // 14794823 cellulose_ester
-    {6301, noKind, ThingDomain::Substance}, // 14795749 glycogen
-    {5694, noKind, ThingDomain::Substance}, // 14796359 activated_carbon
-    {5694, noKind, ThingDomain::Substance}, // 14796575 graphite
-    {5975, noKind, ThingDomain::Substance}, // 14797436 carbon_disulfide
-    {6235, noKind, ThingDomain::Substance}, // 14797641 carbon_monoxide
-    {6271, noKind, ThingDomain::Substance}, // 14797813 carbon_paper
-    {6386, 6407, ThingDomain::Substance}, // 14798039 carbon_tetrachloride
-    {6331, noKind, ThingDomain::Substance}, // 14798450 carbonate
-    {5667, noKind, ThingDomain::Substance}, // 14799084 carbonic_acid
-    {5622, noKind, ThingDomain::Substance}, // 14799244 abrasive
-    {5946, noKind, ThingDomain::Substance}, // 14799476 carborundum
-    {6271, 6275, ThingDomain::Substance}, // 14799601 cardboard
-    {5754, noKind, ThingDomain::Substance}, // 14800277 coenzyme
-    {5959, noKind, ThingDomain::Substance}, // 14801594 carnelian
-    {5705, noKind, ThingDomain::Substance}, // 14802262 wrought_iron
-    {5630, noKind, ThingDomain::Substance}, // 14802450 steel
-    {5820, noKind, ThingDomain::Substance}, // 14802921 stainless_steel
-    {5952, noKind, ThingDomain::Substance}, // 14803074 carbon_steel
-    {5976, noKind, ThingDomain::Substance}, // 14804487 cement
-    {6271, noKind, ThingDomain::Substance}, // 14805676 chad
-    {6294, noKind, ThingDomain::Substance}, // 14805899 chaff
-    {5957, noKind, ThingDomain::Substance}, // 14806176 bran
-    {5781, 6419, ThingDomain::Substance}, // 14806333 chalcedony
-    {6199, noKind, ThingDomain::Substance}, // 14806598 chalk
-    {5622, noKind, ThingDomain::Substance}, // 14806838 chemical
-    {6232, noKind, ThingDomain::Substance}, // 14807737 monoamine_neurotransmitter
-    {6434, noKind, ThingDomain::Substance}, // 14810561 choline
-    {5758, 6419, ThingDomain::Substance}, // 14812047 chrysolite
-    {5667, noKind, ThingDomain::Substance}, // 14812872 citric_acid
-    {6020, noKind, ThingDomain::Substance}, // 14813182 clay
-    {5966, noKind, ThingDomain::Substance}, // 14813709 bentonite
-    {5766, 6473, ThingDomain::Substance}, // 14814616 coal
-    {5968, noKind, ThingDomain::Substance}, // 14814921 anthracite
-    {5968, 6145, ThingDomain::Substance}, // 14815263 lignite
-    {5869, noKind, ThingDomain::Substance}, // 14815867 cod-liver_oil
-    {4564, noKind, ThingDomain::Substance}, // 14816401 codon
-    {5975, noKind, ThingDomain::Substance}, // 14817592 complex
-    {5622, noKind, ThingDomain::Substance}, // 14817783 composite_material
-    {5961, noKind, ThingDomain::Substance}, // 14818238 compound
-    {5924, 6277, ThingDomain::Substance}, // 14820180 concrete
-    {5622, noKind, ThingDomain::Substance}, // 14821043 conductor
-    {5977, noKind, ThingDomain::Substance}, // 14821248 semiconductor
-    {5622, noKind, ThingDomain::Substance}, // 14821984 contaminant
-    {6209, 5914, ThingDomain::Substance}, // 14822141 coolant
-    {5630, noKind, ThingDomain::Substance}, // 14822563 copper-base_alloy
-    {6263, noKind, ThingDomain::Substance}, // 14823036 coral
-    {5581, 6294, ThingDomain::Substance}, // 14823227 cork
-    {5975, noKind, ThingDomain::Substance}, // 14823788 corrosive
-    {5739, noKind, ThingDomain::Substance}, // 14823944 alumina
-    {6198, noKind, ThingDomain::Substance}, // 14824238 aluminum_hydroxide
-    {5924, noKind, ThingDomain::Substance}, // 14825062 covering_material
-    {6292, noKind, ThingDomain::Substance}, // 14825982 cresol
-    {6317, noKind, ThingDomain::Substance}, // 14826328 cryogen
-    {5839, noKind, ThingDomain::Substance}, // 14827346 nitrile
-    {6302, noKind, ThingDomain::Substance}, // 14830364 deoxyribonucleic_acid
-    {6302, noKind, ThingDomain::Substance}, // 14832193 ribonucleic_acid
-    {5975, noKind, ThingDomain::Substance}, // 14833885 derivative
-    {5024, noKind, ThingDomain::Substance}, // 14834132 dew
-    {6301, noKind, ThingDomain::Substance}, // 14834325 dextrin
-    {5694, 6419, ThingDomain::Substance}, // 14834563 diamond
-    {5956, noKind, ThingDomain::Substance}, // 14835817 dimpled_chad
-    {6265, noKind, ThingDomain::Substance}, // 14836127 dioxide
-    {6262, noKind, ThingDomain::Substance}, // 14836642 disaccharide
-    {6211, noKind, ThingDomain::Substance}, // 14836960 distillate
-    {6021, noKind, ThingDomain::Substance}, // 14837258 distilled_water
-    {6097, 6046, ThingDomain::Substance}, // 14837364 exhaust
-    {5773, noKind, ThingDomain::Substance}, // 14837506 dressed_ore
-    {5954, noKind, ThingDomain::Substance}, // 14837786 drill_steel
-    {5784, noKind, ThingDomain::Substance}, // 14838055 dolomite
-    {5962, noKind, ThingDomain::Substance}, // 14838217 dopamine
-    {5622, noKind, ThingDomain::Substance}, // 14839439 particulate
-    {6007, noKind, ThingDomain::Substance}, // 14839846 dust
+    {6470, noKind, ThingDomain::Substance}, // 14793921 cellulose
+    {6096, noKind, ThingDomain::Substance}, // 14794418 pulp
+    {6195, noKind, ThingDomain::Substance}, // 14794823 cellulose_ester
+    {6470, noKind, ThingDomain::Substance}, // 14795749 glycogen
+    {5851, noKind, ThingDomain::Substance}, // 14796359 activated_carbon
+    {5851, noKind, ThingDomain::Substance}, // 14796575 graphite
+    {6137, noKind, ThingDomain::Substance}, // 14797436 carbon_disulfide
+    {6401, noKind, ThingDomain::Substance}, // 14797641 carbon_monoxide
+    {6437, noKind, ThingDomain::Substance}, // 14797813 carbon_paper
+    {6555, 6580, ThingDomain::Substance}, // 14798039 carbon_tetrachloride
+    {6500, noKind, ThingDomain::Substance}, // 14798450 carbonate
+    {5824, noKind, ThingDomain::Substance}, // 14799084 carbonic_acid
+    {5778, noKind, ThingDomain::Substance}, // 14799244 abrasive
+    {6108, noKind, ThingDomain::Substance}, // 14799476 carborundum
+    {6437, 6441, ThingDomain::Substance}, // 14799601 cardboard
+    {5912, noKind, ThingDomain::Substance}, // 14800277 coenzyme
+    {6121, noKind, ThingDomain::Substance}, // 14801594 carnelian
+    {5862, noKind, ThingDomain::Substance}, // 14802262 wrought_iron
+    {5786, noKind, ThingDomain::Substance}, // 14802450 steel
+    {5979, noKind, ThingDomain::Substance}, // 14802921 stainless_steel
+    {6114, noKind, ThingDomain::Substance}, // 14803074 carbon_steel
+    {6138, noKind, ThingDomain::Substance}, // 14804487 cement
+    {6437, noKind, ThingDomain::Substance}, // 14805676 chad
+    {6462, noKind, ThingDomain::Substance}, // 14805899 chaff
+    {6119, noKind, ThingDomain::Substance}, // 14806176 bran
+    {5939, 6592, ThingDomain::Substance}, // 14806333 chalcedony
+    {6365, noKind, ThingDomain::Substance}, // 14806598 chalk
+    {5778, noKind, ThingDomain::Substance}, // 14806838 chemical
+    {6398, noKind, ThingDomain::Substance}, // 14807737 monoamine_neurotransmitter
+    {6607, noKind, ThingDomain::Substance}, // 14810561 choline
+    {5916, 6592, ThingDomain::Substance}, // 14812047 chrysolite
+    {5824, noKind, ThingDomain::Substance}, // 14812872 citric_acid
+    {6182, noKind, ThingDomain::Substance}, // 14813182 clay
+    {6128, noKind, ThingDomain::Substance}, // 14813709 bentonite
+    {5924, 6648, ThingDomain::Substance}, // 14814616 coal
+    {6130, noKind, ThingDomain::Substance}, // 14814921 anthracite
+    {6130, 6310, ThingDomain::Substance}, // 14815263 lignite
+    {6029, noKind, ThingDomain::Substance}, // 14815867 cod-liver_oil
+    {4695, noKind, ThingDomain::Substance}, // 14816401 codon
+    {6137, noKind, ThingDomain::Substance}, // 14817592 complex
+    {5778, noKind, ThingDomain::Substance}, // 14817783 composite_material
+    {6123, noKind, ThingDomain::Substance}, // 14818238 compound
+    {6086, 6443, ThingDomain::Substance}, // 14820180 concrete
+    {5778, noKind, ThingDomain::Substance}, // 14821043 conductor
+    {6139, noKind, ThingDomain::Substance}, // 14821248 semiconductor
+    {5778, noKind, ThingDomain::Substance}, // 14821984 contaminant
+    {6375, 6075, ThingDomain::Substance}, // 14822141 coolant
+    {5786, noKind, ThingDomain::Substance}, // 14822563 copper-base_alloy
+    {6429, noKind, ThingDomain::Substance}, // 14823036 coral
+    {5735, 6462, ThingDomain::Substance}, // 14823227 cork
+    {6137, noKind, ThingDomain::Substance}, // 14823788 corrosive
+    {5897, noKind, ThingDomain::Substance}, // 14823944 alumina
+    {6364, noKind, ThingDomain::Substance}, // 14824238 aluminum_hydroxide
+    {6086, noKind, ThingDomain::Substance}, // 14825062 covering_material
+    {6458, noKind, ThingDomain::Substance}, // 14825982 cresol
+    {6486, noKind, ThingDomain::Substance}, // 14826328 cryogen
+    {5998, noKind, ThingDomain::Substance}, // 14827346 nitrile
+    {6471, noKind, ThingDomain::Substance}, // 14830364 deoxyribonucleic_acid
+    {6471, noKind, ThingDomain::Substance}, // 14832193 ribonucleic_acid
+    {6137, noKind, ThingDomain::Substance}, // 14833885 derivative
+    {5163, noKind, ThingDomain::Substance}, // 14834132 dew
+    {6470, noKind, ThingDomain::Substance}, // 14834325 dextrin
+    {5851, 6592, ThingDomain::Substance}, // 14834563 diamond
+    {6118, noKind, ThingDomain::Substance}, // 14835817 dimpled_chad
+    {6431, noKind, ThingDomain::Substance}, // 14836127 dioxide
+    {6428, noKind, ThingDomain::Substance}, // 14836642 disaccharide
+    {6377, noKind, ThingDomain::Substance}, // 14836960 distillate
+    {6183, noKind, ThingDomain::Substance}, // 14837258 distilled_water
+    {6261, 6208, ThingDomain::Substance}, // 14837364 exhaust
+    {5931, noKind, ThingDomain::Substance}, // 14837506 dressed_ore
+    {6116, noKind, ThingDomain::Substance}, // 14837786 drill_steel
+    {5943, noKind, ThingDomain::Substance}, // 14838055 dolomite
+    {6124, noKind, ThingDomain::Substance}, // 14838217 dopamine
+    {5778, noKind, ThingDomain::Substance}, // 14839439 particulate
+    {6169, noKind, ThingDomain::Substance}, // 14839846 dust
     {13, noKind, ThingDomain::Substance}, // 14840755 element
-    {6210, noKind, ThingDomain::Substance}, // 14841056 elixir
-    {6097, noKind, ThingDomain::Substance}, // 14841267 air
-    {6011, noKind, ThingDomain::Substance}, // 14841770 breath
-    {6014, noKind, ThingDomain::Substance}, // 14842019 halitosis
-    {6012, noKind, ThingDomain::Substance}, // 14842091 halitus
-    {6097, 5778, ThingDomain::Substance}, // 14842226 compressed_gas
-    {6015, noKind, ThingDomain::Substance}, // 14842378 compressed_air
-    {6016, noKind, ThingDomain::Substance}, // 14842560 air_cushion
-    {5622, noKind, ThingDomain::Substance}, // 14842992 earth
-    {5742, noKind, ThingDomain::Substance}, // 14843986 ocher
-    {6018, noKind, ThingDomain::Substance}, // 14844693 soil
-    {5676, 6210, ThingDomain::Substance}, // 14845743 water
-    {6021, noKind, ThingDomain::Substance}, // 14846517 holy_water
-    {3818, noKind, ThingDomain::Substance}, // 14846646 musk
-    {3818, noKind, ThingDomain::Substance}, // 14846779 nectar
-    {6009, noKind, ThingDomain::Substance}, // 14847103 quintessence
-    {6021, noKind, ThingDomain::Substance}, // 14847503 ground_water
-    {5633, noKind, ThingDomain::Substance}, // 14847929 electrolyte
-    {5633, noKind, ThingDomain::Substance}, // 14848479 formalin
-    {5633, noKind, ThingDomain::Substance}, // 14848785 infusion
-    {5633, noKind, ThingDomain::Substance}, // 14849215 injection
-    {5633, noKind, ThingDomain::Substance}, // 14849367 isotonic_solution
-    {6419, 5730, ThingDomain::Substance}, // 14849655 emerald
-    {5839, noKind, ThingDomain::Substance}, // 14850483 ester
-    {6230, 6147, ThingDomain::Substance}, // 14850826 ethane
-    {5817, 6097, ThingDomain::Substance}, // 14851157 ethylene
-    {5892, noKind, ThingDomain::Substance}, // 14851850 ethylene_glycol
-    {5892, 6144, ThingDomain::Substance}, // 14852003 propylene_glycol
-    {5622, noKind, ThingDomain::Substance}, // 14852450 discharge
-    {6038, noKind, ThingDomain::Substance}, // 14852913 exudate
-    {1672, noKind, ThingDomain::Substance}, // 14853392 low_explosive
-    {6046, noKind, ThingDomain::Substance}, // 14853947 body_waste
-    {6041, noKind, ThingDomain::Substance}, // 14854262 fecal_matter
-    {6042, noKind, ThingDomain::Substance}, // 14854581 crap
-    {6041, noKind, ThingDomain::Substance}, // 14855724 urine
-    {6041, noKind, ThingDomain::Substance}, // 14855992 vomit
-    {5622, noKind, ThingDomain::Substance}, // 14856263 waste
-    {6046, noKind, ThingDomain::Substance}, // 14856752 filth
-    {6046, noKind, ThingDomain::Substance}, // 14856893 sewage
-    {6046, noKind, ThingDomain::Substance}, // 14857021 effluent
-    {6046, noKind, ThingDomain::Substance}, // 14857151 garbage
-    {6046, noKind, ThingDomain::Substance}, // 14857278 pollutant
-    {6046, noKind, ThingDomain::Substance}, // 14857497 rubbish
-    {6052, noKind, ThingDomain::Substance}, // 14857737 scrap_metal
-    {6052, noKind, ThingDomain::Substance}, // 14857897 debris
-    {6054, noKind, ThingDomain::Substance}, // 14858099 slack
-    {6052, noKind, ThingDomain::Substance}, // 14858292 litter
-    {5961, noKind, ThingDomain::Substance}, // 14859344 fertilizer
-    {6057, noKind, ThingDomain::Substance}, // 14859838 organic
-    {6339, noKind, ThingDomain::Substance}, // 14860603 sodium_nitrate
-    {6343, noKind, ThingDomain::Substance}, // 14861042 potassium_chloride
-    {6339, noKind, ThingDomain::Substance}, // 14861355 potassium_nitrate
-    {5944, noKind, ThingDomain::Substance}, // 14861716 potassium_carbonate
-    {6331, noKind, ThingDomain::Substance}, // 14861887 potassium_chlorate
-    {6169, noKind, ThingDomain::Substance}, // 14862316 potassium_iodide
-    {5784, noKind, ThingDomain::Substance}, // 14863031 pudding_stone
-    {6058, noKind, ThingDomain::Substance}, // 14863521 manure
-    {6066, noKind, ThingDomain::Substance}, // 14863970 green_manure
-    {6410, noKind, ThingDomain::Substance}, // 14864259 facial_tissue
-    {6206, noKind, ThingDomain::Substance}, // 14864360 fat
-    {6388, noKind, ThingDomain::Substance}, // 14864961 feldspar
-    {6070, noKind, ThingDomain::Substance}, // 14865316 plagioclase
-    {6265, noKind, ThingDomain::Substance}, // 14865800 ferric_oxide
-    {5622, noKind, ThingDomain::Substance}, // 14866889 fiber
-    {6058, 4394, ThingDomain::Substance}, // 14867545 fish_meal
-    {6073, noKind, ThingDomain::Substance}, // 14867858 fibril
-    {6271, noKind, ThingDomain::Substance}, // 14868464 filter_paper
-    {6312, 6209, ThingDomain::Substance}, // 14868564 filtrate
-    {5975, noKind, ThingDomain::Substance}, // 14869327 fixing_agent
-    {6243, noKind, ThingDomain::Substance}, // 14869829 flax
-    {6243, noKind, ThingDomain::Substance}, // 14870078 cotton
-    {6374, noKind, ThingDomain::Substance}, // 14871078 flint
-    {6137, noKind, ThingDomain::Substance}, // 14871601 fluoride
-    {6138, noKind, ThingDomain::Substance}, // 14871968 fluorocarbon
-    {5622, noKind, ThingDomain::Substance}, // 14872697 foam
-    {5627, 6097, ThingDomain::Substance}, // 14873196 formaldehyde
-    {5667, noKind, ThingDomain::Substance}, // 14873344 formic_acid
-    {5975, noKind, ThingDomain::Substance}, // 14873641 formulation
-    {6127, noKind, ThingDomain::Substance}, // 14873951 frankincense
-    {5663, noKind, ThingDomain::Substance}, // 14874731 Freon
-    {6178, noKind, ThingDomain::Substance}, // 14874932 fructose
+    {6376, noKind, ThingDomain::Substance}, // 14841056 elixir
+    {6261, noKind, ThingDomain::Substance}, // 14841267 air
+    {6173, noKind, ThingDomain::Substance}, // 14841770 breath
+    {6176, noKind, ThingDomain::Substance}, // 14842019 halitosis
+    {6174, noKind, ThingDomain::Substance}, // 14842091 halitus
+    {6261, 5936, ThingDomain::Substance}, // 14842226 compressed_gas
+    {6177, noKind, ThingDomain::Substance}, // 14842378 compressed_air
+    {6178, noKind, ThingDomain::Substance}, // 14842560 air_cushion
+    {5778, noKind, ThingDomain::Substance}, // 14842992 earth
+    {5900, noKind, ThingDomain::Substance}, // 14843986 ocher
+    {6180, noKind, ThingDomain::Substance}, // 14844693 soil
+    {5833, 6376, ThingDomain::Substance}, // 14845743 water
+    {6183, noKind, ThingDomain::Substance}, // 14846517 holy_water
+    {3914, noKind, ThingDomain::Substance}, // 14846646 musk
+    {3914, noKind, ThingDomain::Substance}, // 14846779 nectar
+    {6171, noKind, ThingDomain::Substance}, // 14847103 quintessence
+    {6183, noKind, ThingDomain::Substance}, // 14847503 ground_water
+    {5789, noKind, ThingDomain::Substance}, // 14847929 electrolyte
+    {5789, noKind, ThingDomain::Substance}, // 14848479 formalin
+    {5789, noKind, ThingDomain::Substance}, // 14848785 infusion
+    {5789, noKind, ThingDomain::Substance}, // 14849215 injection
+    {5789, noKind, ThingDomain::Substance}, // 14849367 isotonic_solution
+    {6592, 5888, ThingDomain::Substance}, // 14849655 emerald
+    {5998, noKind, ThingDomain::Substance}, // 14850483 ester
+    {6396, 6312, ThingDomain::Substance}, // 14850826 ethane
+    {5976, 6261, ThingDomain::Substance}, // 14851157 ethylene
+    {6053, noKind, ThingDomain::Substance}, // 14851850 ethylene_glycol
+    {6053, 6309, ThingDomain::Substance}, // 14852003 propylene_glycol
+    {5778, noKind, ThingDomain::Substance}, // 14852450 discharge
+    {6200, noKind, ThingDomain::Substance}, // 14852913 exudate
+    {1707, noKind, ThingDomain::Substance}, // 14853392 low_explosive
+    {6208, noKind, ThingDomain::Substance}, // 14853947 body_waste
+    {6203, noKind, ThingDomain::Substance}, // 14854262 fecal_matter
+    {6204, noKind, ThingDomain::Substance}, // 14854581 crap
+    {6203, noKind, ThingDomain::Substance}, // 14855724 urine
+    {6203, noKind, ThingDomain::Substance}, // 14855992 vomit
+    {5778, noKind, ThingDomain::Substance}, // 14856263 waste
+    {6208, noKind, ThingDomain::Substance}, // 14856752 filth
+    {6208, noKind, ThingDomain::Substance}, // 14856893 sewage
+    {6208, noKind, ThingDomain::Substance}, // 14857021 effluent
+    {6208, noKind, ThingDomain::Substance}, // 14857151 garbage
+    {6208, noKind, ThingDomain::Substance}, // 14857278 pollutant
+    {6208, noKind, ThingDomain::Substance}, // 14857497 rubbish
+    {6214, noKind, ThingDomain::Substance}, // 14857737 scrap_metal
+    {6214, noKind, ThingDomain::Substance}, // 14857897 debris
+    {6216, noKind, ThingDomain::Substance}, // 14858099 slack
+    {6214, noKind, ThingDomain::Substance}, // 14858292 litter
+    {6123, noKind, ThingDomain::Substance}, // 14859344 fertilizer
+    {6219, noKind, ThingDomain::Substance}, // 14859838 organic
+    {6508, noKind, ThingDomain::Substance}, // 14860603 sodium_nitrate
+    {6512, noKind, ThingDomain::Substance}, // 14861042 potassium_chloride
+    {6508, noKind, ThingDomain::Substance}, // 14861355 potassium_nitrate
+    {6106, noKind, ThingDomain::Substance}, // 14861716 potassium_carbonate
+    {6500, noKind, ThingDomain::Substance}, // 14861887 potassium_chlorate
+    {6334, noKind, ThingDomain::Substance}, // 14862316 potassium_iodide
+    {5943, noKind, ThingDomain::Substance}, // 14863031 pudding_stone
+    {6220, noKind, ThingDomain::Substance}, // 14863521 manure
+    {6228, noKind, ThingDomain::Substance}, // 14863970 green_manure
+    {6228, noKind, ThingDomain::Substance}, // 14864170 night_soil
+    {6583, noKind, ThingDomain::Substance}, // 14864259 facial_tissue
+    {6372, noKind, ThingDomain::Substance}, // 14864360 fat
+    {6557, noKind, ThingDomain::Substance}, // 14864961 feldspar
+    {6233, noKind, ThingDomain::Substance}, // 14865316 plagioclase
+    {6431, noKind, ThingDomain::Substance}, // 14865800 ferric_oxide
+    {6149, noKind, ThingDomain::Substance}, // 14866769 fiberglass
+    {5778, noKind, ThingDomain::Substance}, // 14866889 fiber
+    {6220, 4514, ThingDomain::Substance}, // 14867545 fish_meal
+    {6237, noKind, ThingDomain::Substance}, // 14867858 fibril
+    {6437, noKind, ThingDomain::Substance}, // 14868464 filter_paper
+    {6481, 6375, ThingDomain::Substance}, // 14868564 filtrate
+    {6137, noKind, ThingDomain::Substance}, // 14869327 fixing_agent
+    {6409, noKind, ThingDomain::Substance}, // 14869829 flax
+    {6409, noKind, ThingDomain::Substance}, // 14870078 cotton
+    {6543, noKind, ThingDomain::Substance}, // 14871078 flint
+    {6302, noKind, ThingDomain::Substance}, // 14871601 fluoride
+    {6303, noKind, ThingDomain::Substance}, // 14871968 fluorocarbon
+    {5778, noKind, ThingDomain::Substance}, // 14872697 foam
+    {5783, 6261, ThingDomain::Substance}, // 14873196 formaldehyde
+    {5824, noKind, ThingDomain::Substance}, // 14873344 formic_acid
+    {6137, noKind, ThingDomain::Substance}, // 14873641 formulation
+    {6292, noKind, ThingDomain::Substance}, // 14873951 frankincense
+    {5820, noKind, ThingDomain::Substance}, // 14874731 Freon
+    {6343, noKind, ThingDomain::Substance}, // 14874932 fructose
     {14, noKind, ThingDomain::Substance}, // 14875077 fuel
-    {5961, noKind, ThingDomain::Substance}, // 14876206 fumigant
-    {5839, noKind, ThingDomain::Substance}, // 14876318 furan
-    {5627, 6295, ThingDomain::Substance}, // 14876473 furfural
-    {5705, noKind, ThingDomain::Substance}, // 14877100 galvanized_iron
-    {6097, noKind, ThingDomain::Substance}, // 14877234 greenhouse_gas
-    {6208, noKind, ThingDomain::Substance}, // 14877585 gas
-    {6097, 6147, ThingDomain::Substance}, // 14878483 liquefied_petroleum_gas
-    {6464, noKind, ThingDomain::Substance}, // 14878980 kraft
-    {6102, noKind, ThingDomain::Substance}, // 14879605 natural_glass
-    {6100, noKind, ThingDomain::Substance}, // 14879750 quartz_glass
-    {6384, noKind, ThingDomain::Substance}, // 14881303 glass
-    {6384, noKind, ThingDomain::Substance}, // 14883206 crystal
-    {5811, noKind, ThingDomain::Substance}, // 14884120 glucose
-    {6104, noKind, ThingDomain::Substance}, // 14884481 blood_sugar
-    {6110, 5869, ThingDomain::Substance}, // 14885088 glyceride
-    {6206, 6106, ThingDomain::Substance}, // 14885369 triglyceride
-    {5807, noKind, ThingDomain::Substance}, // 14885684 glycerol
-    {6339, 3437, ThingDomain::Substance}, // 14886579 nitroglycerin
-    {6033, noKind, ThingDomain::Substance}, // 14887026 glyceryl_ester
-    {5839, noKind, ThingDomain::Substance}, // 14887305 glycoside
-    {6111, noKind, ThingDomain::Substance}, // 14887801 glucoside
-    {5841, noKind, ThingDomain::Substance}, // 14888884 hemoprotein
-    {5787, noKind, ThingDomain::Substance}, // 14889271 gneiss
-    {6072, noKind, ThingDomain::Substance}, // 14889479 rust
-    {6188, noKind, ThingDomain::Substance}, // 14890286 granite
+    {6123, noKind, ThingDomain::Substance}, // 14876206 fumigant
+    {5998, noKind, ThingDomain::Substance}, // 14876318 furan
+    {5783, 6463, ThingDomain::Substance}, // 14876473 furfural
+    {5862, noKind, ThingDomain::Substance}, // 14877100 galvanized_iron
+    {6261, noKind, ThingDomain::Substance}, // 14877234 greenhouse_gas
+    {6374, noKind, ThingDomain::Substance}, // 14877585 gas
+    {6261, 6312, ThingDomain::Substance}, // 14878483 liquefied_petroleum_gas
+    {6639, noKind, ThingDomain::Substance}, // 14878980 kraft
+    {6266, noKind, ThingDomain::Substance}, // 14879605 natural_glass
+    {6264, noKind, ThingDomain::Substance}, // 14879750 quartz_glass
+    {6553, noKind, ThingDomain::Substance}, // 14881303 glass
+    {6553, noKind, ThingDomain::Substance}, // 14883206 crystal
+    {5970, noKind, ThingDomain::Substance}, // 14884120 glucose
+    {6268, noKind, ThingDomain::Substance}, // 14884481 blood_sugar
+    {6274, 6029, ThingDomain::Substance}, // 14885088 glyceride
+    {6372, 6270, ThingDomain::Substance}, // 14885369 triglyceride
+    {5966, noKind, ThingDomain::Substance}, // 14885684 glycerol
+    {6508, 3518, ThingDomain::Substance}, // 14886579 nitroglycerin
+    {6195, noKind, ThingDomain::Substance}, // 14887026 glyceryl_ester
+    {5998, noKind, ThingDomain::Substance}, // 14887305 glycoside
+    {6275, noKind, ThingDomain::Substance}, // 14887801 glucoside
+    {6001, noKind, ThingDomain::Substance}, // 14888884 hemoprotein
+    {5946, noKind, ThingDomain::Substance}, // 14889271 gneiss
+    {6235, noKind, ThingDomain::Substance}, // 14889479 rust
+    {6354, noKind, ThingDomain::Substance}, // 14890286 granite
     {14, noKind, ThingDomain::Substance}, // 14890659 lubricant
-    {6259, noKind, ThingDomain::Substance}, // 14890945 grease
-    {6259, noKind, ThingDomain::Substance}, // 14892655 essential_oil
-    {5839, noKind, ThingDomain::Substance}, // 14894140 resin
-    {6120, 6295, ThingDomain::Substance}, // 14894481 natural_resin
-    {6121, noKind, ThingDomain::Substance}, // 14894880 amber
-    {6121, noKind, ThingDomain::Substance}, // 14896441 oleoresin
-    {6123, noKind, ThingDomain::Substance}, // 14897369 turpentine
-    {6121, noKind, ThingDomain::Substance}, // 14897751 gum_resin
-    {6125, noKind, ThingDomain::Substance}, // 14897941 benzoin
-    {6039, noKind, ThingDomain::Substance}, // 14898470 gum
+    {6425, noKind, ThingDomain::Substance}, // 14890945 grease
+    {6203, 6220, ThingDomain::Substance}, // 14892289 guano
+    {6425, noKind, ThingDomain::Substance}, // 14892655 essential_oil
+    {5998, noKind, ThingDomain::Substance}, // 14894140 resin
+    {6285, 6463, ThingDomain::Substance}, // 14894481 natural_resin
+    {6286, noKind, ThingDomain::Substance}, // 14894880 amber
+    {6286, noKind, ThingDomain::Substance}, // 14896441 oleoresin
+    {6288, noKind, ThingDomain::Substance}, // 14897369 turpentine
+    {6286, noKind, ThingDomain::Substance}, // 14897751 gum_resin
+    {6290, noKind, ThingDomain::Substance}, // 14897941 benzoin
+    {6201, noKind, ThingDomain::Substance}, // 14898470 gum
     {13, noKind, ThingDomain::Substance}, // 14899152 medium
     {16, noKind, ThingDomain::Substance}, // 14899328 culture_medium
-    {6129, noKind, ThingDomain::Substance}, // 14900184 agar
-    {5975, noKind, ThingDomain::Substance}, // 14901959 synthetic
-    {6120, 6302, ThingDomain::Substance}, // 14902141 synthetic_resin
-    {6132, noKind, ThingDomain::Substance}, // 14902500 alkyd
-    {6132, noKind, ThingDomain::Substance}, // 14902627 phenolic_resin
-    {6132, noKind, ThingDomain::Substance}, // 14902733 epoxy
-    {6302, noKind, ThingDomain::Substance}, // 14903095 polyurethane
-    {6331, noKind, ThingDomain::Substance}, // 14904359 halide
-    {5839, noKind, ThingDomain::Substance}, // 14904528 halocarbon
+    {6294, noKind, ThingDomain::Substance}, // 14900184 agar
+    {6137, noKind, ThingDomain::Substance}, // 14901959 synthetic
+    {6285, 6471, ThingDomain::Substance}, // 14902141 synthetic_resin
+    {6297, noKind, ThingDomain::Substance}, // 14902500 alkyd
+    {6297, noKind, ThingDomain::Substance}, // 14902627 phenolic_resin
+    {6297, noKind, ThingDomain::Substance}, // 14902733 epoxy
+    {6471, noKind, ThingDomain::Substance}, // 14903095 polyurethane
+    {6500, noKind, ThingDomain::Substance}, // 14904359 halide
+    {5998, noKind, ThingDomain::Substance}, // 14904528 halocarbon
     {27, noKind, ThingDomain::Substance}, // 14904661 halogen
-    {6021, noKind, ThingDomain::Substance}, // 14905422 hard_water
-    {6170, noKind, ThingDomain::Substance}, // 14905720 hematite
-    {6243, noKind, ThingDomain::Substance}, // 14906500 hemp
-    {5961, noKind, ThingDomain::Substance}, // 14906850 herbicide
+    {6183, noKind, ThingDomain::Substance}, // 14905422 hard_water
+    {6335, noKind, ThingDomain::Substance}, // 14905720 hematite
+    {6409, noKind, ThingDomain::Substance}, // 14906500 hemp
+    {6123, noKind, ThingDomain::Substance}, // 14906850 herbicide
     {14, noKind, ThingDomain::Substance}, // 14908683 humectant
-    {5622, noKind, ThingDomain::Substance}, // 14908977 humate
-    {5975, noKind, ThingDomain::Substance}, // 14910440 hydrate
-    {5839, noKind, ThingDomain::Substance}, // 14911057 hydrocarbon
-    {6147, noKind, ThingDomain::Substance}, // 14911530 bitumen
-    {6148, noKind, ThingDomain::Substance}, // 14911704 pitch
-    {6149, noKind, ThingDomain::Substance}, // 14911899 coal_tar
-    {5667, noKind, ThingDomain::Substance}, // 14913136 hydrofluoric_acid
-    {5914, noKind, ThingDomain::Substance}, // 14913744 hypnagogue
-    {6078, noKind, ThingDomain::Substance}, // 14913860 hypo
-    {5914, noKind, ThingDomain::Substance}, // 14914301 hypoglycemic_agent
-    {6103, noKind, ThingDomain::Substance}, // 14915184 ice
-    {6155, noKind, ThingDomain::Substance}, // 14915622 frost
-    {6155, noKind, ThingDomain::Substance}, // 14915928 icicle
-    {6199, noKind, ThingDomain::Substance}, // 14916053 Iceland_spar
-    {5675, noKind, ThingDomain::Substance}, // 14916670 imidazole
-    {6289, noKind, ThingDomain::Substance}, // 14917208 indicator
-    {6211, noKind, ThingDomain::Substance}, // 14917635 ink
-    {6161, noKind, ThingDomain::Substance}, // 14918023 printer's_ink
-    {5975, noKind, ThingDomain::Substance}, // 14918994 incense
-    {5975, noKind, ThingDomain::Substance}, // 14919511 inorganic_compound
-    {6281, noKind, ThingDomain::Substance}, // 14919948 insecticide
-    {5924, noKind, ThingDomain::Substance}, // 14920844 insulating_material
-    {5961, noKind, ThingDomain::Substance}, // 14921272 intermediate
-    {5961, noKind, ThingDomain::Substance}, // 14922107 fraction
-    {6137, noKind, ThingDomain::Substance}, // 14922371 iodide
-    {5773, noKind, ThingDomain::Substance}, // 14923458 iron_ore
-    {5975, noKind, ThingDomain::Substance}, // 14924188 isomer
-    {6263, noKind, ThingDomain::Substance}, // 14924602 jade
-    {6471, noKind, ThingDomain::Substance}, // 14924915 jargoon
-    {6263, noKind, ThingDomain::Substance}, // 14925033 jasper
+    {5778, noKind, ThingDomain::Substance}, // 14908977 humate
+    {6137, noKind, ThingDomain::Substance}, // 14910440 hydrate
+    {5998, noKind, ThingDomain::Substance}, // 14911057 hydrocarbon
+    {6312, noKind, ThingDomain::Substance}, // 14911530 bitumen
+    {6313, noKind, ThingDomain::Substance}, // 14911704 pitch
+    {6314, noKind, ThingDomain::Substance}, // 14911899 coal_tar
+    {5824, noKind, ThingDomain::Substance}, // 14913136 hydrofluoric_acid
+    {6075, noKind, ThingDomain::Substance}, // 14913744 hypnagogue
+    {6242, noKind, ThingDomain::Substance}, // 14913860 hypo
+    {6075, noKind, ThingDomain::Substance}, // 14914301 hypoglycemic_agent
+    {6267, noKind, ThingDomain::Substance}, // 14915184 ice
+    {6320, noKind, ThingDomain::Substance}, // 14915622 frost
+    {6320, noKind, ThingDomain::Substance}, // 14915928 icicle
+    {6365, noKind, ThingDomain::Substance}, // 14916053 Iceland_spar
+    {5832, noKind, ThingDomain::Substance}, // 14916670 imidazole
+    {6455, noKind, ThingDomain::Substance}, // 14917208 indicator
+    {6377, noKind, ThingDomain::Substance}, // 14917635 ink
+    {6326, noKind, ThingDomain::Substance}, // 14918023 printer's_ink
+    {6137, noKind, ThingDomain::Substance}, // 14918994 incense
+    {6137, noKind, ThingDomain::Substance}, // 14919511 inorganic_compound
+    {6447, noKind, ThingDomain::Substance}, // 14919948 insecticide
+    {6086, noKind, ThingDomain::Substance}, // 14920844 insulating_material
+    {6123, noKind, ThingDomain::Substance}, // 14921272 intermediate
+    {6123, noKind, ThingDomain::Substance}, // 14922107 fraction
+    {6302, noKind, ThingDomain::Substance}, // 14922371 iodide
+    {5931, noKind, ThingDomain::Substance}, // 14923458 iron_ore
+    {6137, noKind, ThingDomain::Substance}, // 14924188 isomer
+    {6429, noKind, ThingDomain::Substance}, // 14924602 jade
+    {6646, noKind, ThingDomain::Substance}, // 14924915 jargoon
+    {6429, noKind, ThingDomain::Substance}, // 14925033 jasper
     {14, noKind, ThingDomain::Substance}, // 14925198 jelly
-    {6163, noKind, ThingDomain::Substance}, // 14925526 joss_stick
-    {6243, noKind, ThingDomain::Substance}, // 14925645 jute
-    {6179, 5776, ThingDomain::Substance}, // 14927587 ketohexose
-    {6234, noKind, ThingDomain::Substance}, // 14927739 ketose
-    {5844, noKind, ThingDomain::Substance}, // 14927881 kinase
-    {6127, noKind, ThingDomain::Substance}, // 14928729 lacquer
-    {5849, noKind, ThingDomain::Substance}, // 14929062 lactic_acid
-    {5999, noKind, ThingDomain::Substance}, // 14929462 lactose
-    {6263, noKind, ThingDomain::Substance}, // 14929797 lapis_lazuli
-    {6193, noKind, ThingDomain::Substance}, // 14930989 lava
-    {5784, noKind, ThingDomain::Substance}, // 14931795 magma
-    {5784, noKind, ThingDomain::Substance}, // 14931879 igneous_rock
-    {6187, noKind, ThingDomain::Substance}, // 14932303 batholith
-    {6187, noKind, ThingDomain::Substance}, // 14932645 gabbro
-    {6187, noKind, ThingDomain::Substance}, // 14932741 pegmatite
-    {6187, noKind, ThingDomain::Substance}, // 14932943 peridotite
-    {6187, noKind, ThingDomain::Substance}, // 14933236 rhyolite
-    {6187, noKind, ThingDomain::Substance}, // 14933314 volcanic_rock
-    {5773, noKind, ThingDomain::Substance}, // 14933663 lead_ore
+    {6328, noKind, ThingDomain::Substance}, // 14925526 joss_stick
+    {6409, noKind, ThingDomain::Substance}, // 14925645 jute
+    {6344, 5934, ThingDomain::Substance}, // 14927587 ketohexose
+    {6400, noKind, ThingDomain::Substance}, // 14927739 ketose
+    {6004, noKind, ThingDomain::Substance}, // 14927881 kinase
+    {6292, noKind, ThingDomain::Substance}, // 14928729 lacquer
+    {6009, noKind, ThingDomain::Substance}, // 14929062 lactic_acid
+    {6161, noKind, ThingDomain::Substance}, // 14929462 lactose
+    {6429, noKind, ThingDomain::Substance}, // 14929797 lapis_lazuli
+    {6182, noKind, ThingDomain::Substance}, // 14930165 laterite
+    {6359, noKind, ThingDomain::Substance}, // 14930989 lava
+    {5943, noKind, ThingDomain::Substance}, // 14931795 magma
+    {5943, noKind, ThingDomain::Substance}, // 14931879 igneous_rock
+    {6353, noKind, ThingDomain::Substance}, // 14932303 batholith
+    {6353, noKind, ThingDomain::Substance}, // 14932645 gabbro
+    {6353, noKind, ThingDomain::Substance}, // 14932741 pegmatite
+    {6353, noKind, ThingDomain::Substance}, // 14932943 peridotite
+    {6353, noKind, ThingDomain::Substance}, // 14933236 rhyolite
+    {6353, noKind, ThingDomain::Substance}, // 14933314 volcanic_rock
+    {5931, noKind, ThingDomain::Substance}, // 14933663 lead_ore
     {14, noKind, ThingDomain::Substance}, // 14934031 leaven
-    {6465, noKind, ThingDomain::Substance}, // 14934758 letter_paper
-    {6302, noKind, ThingDomain::Substance}, // 14935319 lignin
-    {5975, noKind, ThingDomain::Substance}, // 14935555 hydroxide
-    {6388, noKind, ThingDomain::Substance}, // 14935751 calcite
-    {6198, noKind, ThingDomain::Substance}, // 14936010 calcium_hydroxide
-    {5784, 5786, ThingDomain::Substance}, // 14936226 limestone
-    {5944, noKind, ThingDomain::Substance}, // 14936905 calcium_carbonate
-    {6331, noKind, ThingDomain::Substance}, // 14937225 calcium_chloride
-    {6331, noKind, ThingDomain::Substance}, // 14937521 calcium_sulphate
-    {5855, noKind, ThingDomain::Substance}, // 14938199 linolenic_acid
-    {6220, noKind, ThingDomain::Substance}, // 14938907 lipid
-    {5841, noKind, ThingDomain::Substance}, // 14939230 lipoprotein
+    {6640, noKind, ThingDomain::Substance}, // 14934758 letter_paper
+    {6471, noKind, ThingDomain::Substance}, // 14935319 lignin
+    {6137, noKind, ThingDomain::Substance}, // 14935555 hydroxide
+    {6557, noKind, ThingDomain::Substance}, // 14935751 calcite
+    {6364, noKind, ThingDomain::Substance}, // 14936010 calcium_hydroxide
+    {5943, 5945, ThingDomain::Substance}, // 14936226 limestone
+    {6106, noKind, ThingDomain::Substance}, // 14936905 calcium_carbonate
+    {6500, noKind, ThingDomain::Substance}, // 14937225 calcium_chloride
+    {6500, noKind, ThingDomain::Substance}, // 14937521 calcium_sulphate
+    {6015, noKind, ThingDomain::Substance}, // 14938199 linolenic_acid
+    {6386, noKind, ThingDomain::Substance}, // 14938907 lipid
+    {6001, noKind, ThingDomain::Substance}, // 14939230 lipoprotein
     {15, noKind, ThingDomain::Substance}, // 14939445 fluid
     {13, noKind, ThingDomain::Substance}, // 14939900 fluid
-    {6208, noKind, ThingDomain::Substance}, // 14940100 liquid
-    {6209, noKind, ThingDomain::Substance}, // 14940386 liquid
-    {5709, 5989, ThingDomain::Substance}, // 14940750 liquid_nitrogen
-    {6210, noKind, ThingDomain::Substance}, // 14941087 liquid_crystal
-    {6271, noKind, ThingDomain::Substance}, // 14941642 litmus_paper
-    {6020, noKind, ThingDomain::Substance}, // 14942631 loess
-    {6452, noKind, ThingDomain::Substance}, // 14942762 log
-    {5924, noKind, ThingDomain::Substance}, // 14943580 lumber
-    {6336, noKind, ThingDomain::Substance}, // 14943814 lye
-    {5664, noKind, ThingDomain::Substance}, // 14944617 Mace
-    {5754, 5839, ThingDomain::Substance}, // 14944888 macromolecule
-    {6402, noKind, ThingDomain::Substance}, // 14945624 magnesium_sulfate
-    {5999, noKind, ThingDomain::Substance}, // 14946618 maltose
-    {6142, noKind, ThingDomain::Substance}, // 14947558 Manila_hemp
-    {5784, noKind, ThingDomain::Substance}, // 14947807 marble
-    {6229, noKind, ThingDomain::Substance}, // 14948265 marsh_gas
-    {6390, noKind, ThingDomain::Substance}, // 14948377 martensite
-    {5675, noKind, ThingDomain::Substance}, // 14949746 melamine
-    {5975, noKind, ThingDomain::Substance}, // 14950394 menthol
-    {6230, 6097, ThingDomain::Substance}, // 14951229 methane
-    {5659, noKind, ThingDomain::Substance}, // 14951377 methane_series
-    {5673, noKind, ThingDomain::Substance}, // 14952122 methyl
-    {5848, noKind, ThingDomain::Substance}, // 14953813 monoamine
-    {5844, noKind, ThingDomain::Substance}, // 14953968 monoamine_oxidase
-    {5931, noKind, ThingDomain::Substance}, // 14954284 monosaccharide
-    {6265, noKind, ThingDomain::Substance}, // 14954601 monoxide
-    {5924, noKind, ThingDomain::Substance}, // 14955889 mortar
-    {6020, noKind, ThingDomain::Substance}, // 14956325 mud
-    {6298, 6474, ThingDomain::Substance}, // 14957270 mustard_gas
-    {6147, 6386, ThingDomain::Substance}, // 14958405 naphtha
-    {6073, noKind, ThingDomain::Substance}, // 14959058 man-made_fiber
-    {6073, noKind, ThingDomain::Substance}, // 14959234 natural_fiber
-    {6241, 5792, ThingDomain::Substance}, // 14959472 animal_fiber
-    {6241, 6295, ThingDomain::Substance}, // 14959644 plant_fiber
-    {6243, noKind, ThingDomain::Substance}, // 14959939 straw
-    {5766, noKind, ThingDomain::Substance}, // 14960090 natural_gas
-    {6087, noKind, ThingDomain::Substance}, // 14960606 nebula
-    {6298, 5914, ThingDomain::Substance}, // 14960721 nerve_gas
-    {6264, noKind, ThingDomain::Substance}, // 14961375 sarin
-    {5630, noKind, ThingDomain::Substance}, // 14962117 nickel-base_alloy
-    {5839, noKind, ThingDomain::Substance}, // 14963486 nitrobenzene
-    {6220, noKind, ThingDomain::Substance}, // 14964129 nucleic_acid
-    {6111, noKind, ThingDomain::Substance}, // 14964367 nucleoside
-    {6033, noKind, ThingDomain::Substance}, // 14964590 nucleotide
-    {5936, noKind, ThingDomain::Substance}, // 14965135 cellulose_acetate
-    {5643, noKind, ThingDomain::Substance}, // 14965501 celluloid
-    {6240, noKind, ThingDomain::Substance}, // 14965958 acrylic_fiber
-    {6302, noKind, ThingDomain::Substance}, // 14966058 polyamide
-    {6240, 6257, ThingDomain::Substance}, // 14966192 nylon
-    {6206, noKind, ThingDomain::Substance}, // 14966667 oil
-    {6271, noKind, ThingDomain::Substance}, // 14968402 oilpaper
-    {5853, noKind, ThingDomain::Substance}, // 14968526 oleic_acid
-    {5931, noKind, ThingDomain::Substance}, // 14969044 oligosaccharide
-    {5789, noKind, ThingDomain::Substance}, // 14969666 opaque_gem
-    {6247, noKind, ThingDomain::Substance}, // 14970136 organophosphate_nerve_agent
-    {5975, noKind, ThingDomain::Substance}, // 14971519 oxide
-    {5667, noKind, ThingDomain::Substance}, // 14972359 oxyacid
-    {6097, noKind, ThingDomain::Substance}, // 14972807 ozone
-    {6271, noKind, ThingDomain::Substance}, // 14973133 pad
-    {5851, noKind, ThingDomain::Substance}, // 14973303 palmitic_acid
-    {6434, 5667, ThingDomain::Substance}, // 14973585 pantothenic_acid
-    {5622, noKind, ThingDomain::Substance}, // 14974264 paper
-    {6271, noKind, ThingDomain::Substance}, // 14975266 paper_tape
-    {6271, noKind, ThingDomain::Substance}, // 14975779 parchment
-    {6271, noKind, ThingDomain::Substance}, // 14975872 rice_paper
-    {5622, noKind, ThingDomain::Substance}, // 14976448 packing_material
-    {6275, noKind, ThingDomain::Substance}, // 14976634 excelsior
+    {6374, noKind, ThingDomain::Substance}, // 14940100 liquid
+    {6375, noKind, ThingDomain::Substance}, // 14940386 liquid
+    {5867, 6151, ThingDomain::Substance}, // 14940750 liquid_nitrogen
+    {6376, noKind, ThingDomain::Substance}, // 14941087 liquid_crystal
+    {6437, noKind, ThingDomain::Substance}, // 14941642 litmus_paper
+    {6182, noKind, ThingDomain::Substance}, // 14942631 loess
+    {6626, noKind, ThingDomain::Substance}, // 14942762 log
+    {6086, noKind, ThingDomain::Substance}, // 14943580 lumber
+    {6505, noKind, ThingDomain::Substance}, // 14943814 lye
+    {5821, noKind, ThingDomain::Substance}, // 14944617 Mace
+    {5912, 5998, ThingDomain::Substance}, // 14944888 macromolecule
+    {6575, noKind, ThingDomain::Substance}, // 14945624 magnesium_sulfate
+    {6161, noKind, ThingDomain::Substance}, // 14946618 maltose
+    {6307, noKind, ThingDomain::Substance}, // 14947558 Manila_hemp
+    {5943, noKind, ThingDomain::Substance}, // 14947807 marble
+    {6395, noKind, ThingDomain::Substance}, // 14948265 marsh_gas
+    {6559, noKind, ThingDomain::Substance}, // 14948377 martensite
+    {5832, noKind, ThingDomain::Substance}, // 14949746 melamine
+    {6137, noKind, ThingDomain::Substance}, // 14950394 menthol
+    {6396, 6261, ThingDomain::Substance}, // 14951229 methane
+    {5816, noKind, ThingDomain::Substance}, // 14951377 methane_series
+    {5830, noKind, ThingDomain::Substance}, // 14952122 methyl
+    {6008, noKind, ThingDomain::Substance}, // 14953813 monoamine
+    {6004, noKind, ThingDomain::Substance}, // 14953968 monoamine_oxidase
+    {6093, noKind, ThingDomain::Substance}, // 14954284 monosaccharide
+    {6431, noKind, ThingDomain::Substance}, // 14954601 monoxide
+    {6086, noKind, ThingDomain::Substance}, // 14955889 mortar
+    {6182, noKind, ThingDomain::Substance}, // 14956325 mud
+    {6467, 6649, ThingDomain::Substance}, // 14957270 mustard_gas
+    {6312, 6555, ThingDomain::Substance}, // 14958405 naphtha
+    {6237, noKind, ThingDomain::Substance}, // 14959058 man-made_fiber
+    {6237, noKind, ThingDomain::Substance}, // 14959234 natural_fiber
+    {6407, 5951, ThingDomain::Substance}, // 14959472 animal_fiber
+    {6407, 6463, ThingDomain::Substance}, // 14959644 plant_fiber
+    {6409, noKind, ThingDomain::Substance}, // 14959939 straw
+    {5924, noKind, ThingDomain::Substance}, // 14960090 natural_gas
+    {6251, noKind, ThingDomain::Substance}, // 14960606 nebula
+    {6467, 6075, ThingDomain::Substance}, // 14960721 nerve_gas
+    {6430, noKind, ThingDomain::Substance}, // 14961375 sarin
+    {5786, noKind, ThingDomain::Substance}, // 14962117 nickel-base_alloy
+    {5998, noKind, ThingDomain::Substance}, // 14963486 nitrobenzene
+    {6386, noKind, ThingDomain::Substance}, // 14964129 nucleic_acid
+    {6275, noKind, ThingDomain::Substance}, // 14964367 nucleoside
+    {6195, noKind, ThingDomain::Substance}, // 14964590 nucleotide
+    {6098, noKind, ThingDomain::Substance}, // 14965135 cellulose_acetate
+    {5800, noKind, ThingDomain::Substance}, // 14965501 celluloid
+    {6406, noKind, ThingDomain::Substance}, // 14965958 acrylic_fiber
+    {6471, noKind, ThingDomain::Substance}, // 14966058 polyamide
+    {6406, 6423, ThingDomain::Substance}, // 14966192 nylon
+    {6372, noKind, ThingDomain::Substance}, // 14966667 oil
+    {6437, noKind, ThingDomain::Substance}, // 14968402 oilpaper
+    {6013, noKind, ThingDomain::Substance}, // 14968526 oleic_acid
+    {6093, noKind, ThingDomain::Substance}, // 14969044 oligosaccharide
+    {5948, noKind, ThingDomain::Substance}, // 14969666 opaque_gem
+    {6413, noKind, ThingDomain::Substance}, // 14970136 organophosphate_nerve_agent
+    {6137, noKind, ThingDomain::Substance}, // 14971519 oxide
+    {5824, noKind, ThingDomain::Substance}, // 14972359 oxyacid
+    {6261, noKind, ThingDomain::Substance}, // 14972807 ozone
+    {6437, noKind, ThingDomain::Substance}, // 14973133 pad
+    {6011, noKind, ThingDomain::Substance}, // 14973303 palmitic_acid
+    {6607, 5824, ThingDomain::Substance}, // 14973585 pantothenic_acid
+    {5778, noKind, ThingDomain::Substance}, // 14974264 paper
+    {6437, noKind, ThingDomain::Substance}, // 14975266 paper_tape
+    {6437, noKind, ThingDomain::Substance}, // 14975779 parchment
+    {6437, noKind, ThingDomain::Substance}, // 14975872 rice_paper
+    {5778, noKind, ThingDomain::Substance}, // 14976448 packing_material
+    {6441, noKind, ThingDomain::Substance}, // 14976634 excelsior
     {18, noKind, ThingDomain::Substance}, // 14977504 paving
-    {5934, noKind, ThingDomain::Substance}, // 14978232 pectin
-    {6331, noKind, ThingDomain::Substance}, // 14979410 permanganate
-    {6419, 5964, ThingDomain::Substance}, // 14979961 peridot
-    {5961, noKind, ThingDomain::Substance}, // 14980215 pesticide
-    {6259, 5766, ThingDomain::Substance}, // 14980579 petroleum
-    {6175, 5629, ThingDomain::Substance}, // 14980910 petrolatum
-    {6331, noKind, ThingDomain::Substance}, // 14982265 phosphate
-    {6206, noKind, ThingDomain::Substance}, // 14982681 phospholipid
-    {6266, noKind, ThingDomain::Substance}, // 14982907 phosphoric_acid
-    {5961, noKind, ThingDomain::Substance}, // 14983143 phytochemical
-    {5705, noKind, ThingDomain::Substance}, // 14983491 pig_iron
-    {5622, noKind, ThingDomain::Substance}, // 14984973 coloring_material
-    {6289, noKind, ThingDomain::Substance}, // 14985383 dye
-    {6290, noKind, ThingDomain::Substance}, // 14988502 hair_dye
-    {5839, noKind, ThingDomain::Substance}, // 14989545 phenol
-    {6289, noKind, ThingDomain::Substance}, // 14989820 pigment
-    {5622, noKind, ThingDomain::Substance}, // 14991712 plant_material
-    {6294, noKind, ThingDomain::Substance}, // 14991927 plant_product
-    {6204, noKind, ThingDomain::Substance}, // 14992613 plaster_of_Paris
-    {5987, noKind, ThingDomain::Substance}, // 14992945 puddle
-    {6097, 1240, ThingDomain::Substance}, // 14993378 poison_gas
-    {6132, noKind, ThingDomain::Substance}, // 14993713 polyester
-    {6299, noKind, ThingDomain::Substance}, // 14993868 polyester_fiber
-    {5931, noKind, ThingDomain::Substance}, // 14994004 polysaccharide
-    {5975, noKind, ThingDomain::Substance}, // 14994328 polymer
-    {6279, noKind, ThingDomain::Substance}, // 14995278 potassium_permanganate
-    {5785, noKind, ThingDomain::Substance}, // 14995541 sandstone
-    {6304, noKind, ThingDomain::Substance}, // 14995812 bluestone
-    {6087, noKind, ThingDomain::Substance}, // 14996020 polish
-    {5641, noKind, ThingDomain::Substance}, // 14996158 polypropylene
-    {6187, noKind, ThingDomain::Substance}, // 14996395 porphyry
-    {6198, 6218, ThingDomain::Substance}, // 14996843 potash
-    {6384, noKind, ThingDomain::Substance}, // 14997012 powder
-    {5975, noKind, ThingDomain::Substance}, // 14997529 preservative
-    {5961, noKind, ThingDomain::Substance}, // 14997699 product
-    {5807, noKind, ThingDomain::Substance}, // 14998142 propanol
-    {5990, noKind, ThingDomain::Substance}, // 14998677 propenonitrile
-    {5844, noKind, ThingDomain::Substance}, // 14999106 protease
-    {5975, noKind, ThingDomain::Substance}, // 15000973 quinone
+    {6096, noKind, ThingDomain::Substance}, // 14978232 pectin
+    {6500, noKind, ThingDomain::Substance}, // 14979410 permanganate
+    {6592, 6126, ThingDomain::Substance}, // 14979961 peridot
+    {6123, noKind, ThingDomain::Substance}, // 14980215 pesticide
+    {6425, 5924, ThingDomain::Substance}, // 14980579 petroleum
+    {6340, 5785, ThingDomain::Substance}, // 14980910 petrolatum
+    {6500, noKind, ThingDomain::Substance}, // 14982265 phosphate
+    {6372, noKind, ThingDomain::Substance}, // 14982681 phospholipid
+    {6432, noKind, ThingDomain::Substance}, // 14982907 phosphoric_acid
+    {6123, noKind, ThingDomain::Substance}, // 14983143 phytochemical
+    {5862, noKind, ThingDomain::Substance}, // 14983491 pig_iron
+    {5778, noKind, ThingDomain::Substance}, // 14984973 coloring_material
+    {6455, noKind, ThingDomain::Substance}, // 14985383 dye
+    {6456, noKind, ThingDomain::Substance}, // 14988502 hair_dye
+    {5998, noKind, ThingDomain::Substance}, // 14989545 phenol
+    {6455, noKind, ThingDomain::Substance}, // 14989820 pigment
+    {6459, 6182, ThingDomain::Substance}, // 14990864 bole
+    {6459, noKind, ThingDomain::Substance}, // 14991210 orange
+    {5778, noKind, ThingDomain::Substance}, // 14991712 plant_material
+    {6462, noKind, ThingDomain::Substance}, // 14991927 plant_product
+    {5785, 6149, ThingDomain::Substance}, // 14992287 plaster
+    {6370, noKind, ThingDomain::Substance}, // 14992613 plaster_of_Paris
+    {6149, noKind, ThingDomain::Substance}, // 14992945 puddle
+    {6261, 1270, ThingDomain::Substance}, // 14993378 poison_gas
+    {6297, noKind, ThingDomain::Substance}, // 14993713 polyester
+    {6468, noKind, ThingDomain::Substance}, // 14993868 polyester_fiber
+    {6093, noKind, ThingDomain::Substance}, // 14994004 polysaccharide
+    {6137, noKind, ThingDomain::Substance}, // 14994328 polymer
+    {6445, noKind, ThingDomain::Substance}, // 14995278 potassium_permanganate
+    {5944, noKind, ThingDomain::Substance}, // 14995541 sandstone
+    {6473, noKind, ThingDomain::Substance}, // 14995812 bluestone
+    {6251, noKind, ThingDomain::Substance}, // 14996020 polish
+    {5798, noKind, ThingDomain::Substance}, // 14996158 polypropylene
+    {6353, noKind, ThingDomain::Substance}, // 14996395 porphyry
+    {6364, 6384, ThingDomain::Substance}, // 14996843 potash
+    {6553, noKind, ThingDomain::Substance}, // 14997012 powder
+    {6137, noKind, ThingDomain::Substance}, // 14997529 preservative
+    {6123, noKind, ThingDomain::Substance}, // 14997699 product
+    {5966, noKind, ThingDomain::Substance}, // 14998142 propanol
+    {6152, noKind, ThingDomain::Substance}, // 14998677 propenonitrile
+    {6004, noKind, ThingDomain::Substance}, // 14999106 protease
+    {6137, noKind, ThingDomain::Substance}, // 15000973 quinone
     {14, noKind, ThingDomain::Substance}, // 15003797 refrigerant
     {15, noKind, ThingDomain::Substance}, // 15004501 residue
-    {6039, noKind, ThingDomain::Substance}, // 15006118 latex
-    {6319, noKind, ThingDomain::Substance}, // 15006258 rubber
-    {6131, noKind, ThingDomain::Substance}, // 15006789 rubber
-    {6321, noKind, ThingDomain::Substance}, // 15007016 silicone_rubber
-    {6321, noKind, ThingDomain::Substance}, // 15007377 neoprene
-    {6419, 5739, ThingDomain::Substance}, // 15008142 ruby
-    {5722, noKind, ThingDomain::Substance}, // 15008399 rutile
-    {6328, noKind, ThingDomain::Substance}, // 15008607 rain
-    {6021, noKind, ThingDomain::Substance}, // 15008847 seawater
-    {6021, noKind, ThingDomain::Substance}, // 15009326 fresh_water
-    {6331, 2444, ThingDomain::Substance}, // 15009843 salicylate
-    {5671, noKind, ThingDomain::Substance}, // 15010038 salicylic_acid
-    {5975, noKind, ThingDomain::Substance}, // 15010703 salt
-    {6331, 6390, ThingDomain::Substance}, // 15011987 double_salt
-    {6331, noKind, ThingDomain::Substance}, // 15013269 cream_of_tartar
-    {6339, noKind, ThingDomain::Substance}, // 15014012 ammonium_nitrate
-    {6339, 6336, ThingDomain::Substance}, // 15014170 silver_nitrate
-    {5975, noKind, ThingDomain::Substance}, // 15014529 caustic
-    {6198, 6218, ThingDomain::Substance}, // 15014990 sodium_hydroxide
-    {6169, noKind, ThingDomain::Substance}, // 15015355 silver_iodide
-    {5975, noKind, ThingDomain::Substance}, // 15015501 nitrate
-    {5680, noKind, ThingDomain::Substance}, // 15015963 nitrite
-    {6340, noKind, ThingDomain::Substance}, // 15016123 sodium_nitrite
-    {1672, noKind, ThingDomain::Substance}, // 15016314 gunpowder
-    {6137, noKind, ThingDomain::Substance}, // 15016852 chloride
-    {5975, noKind, ThingDomain::Substance}, // 15017604 chloride
-    {6344, noKind, ThingDomain::Substance}, // 15018013 methylene_chloride
-    {6020, noKind, ThingDomain::Substance}, // 15019030 sand
-    {6419, 5739, ThingDomain::Substance}, // 15019483 sapphire
-    {5722, noKind, ThingDomain::Substance}, // 15020794 scheelite
-    {5705, 6053, ThingDomain::Substance}, // 15020974 scrap_iron
-    {3850, noKind, ThingDomain::Substance}, // 15023959 platelet
-    {6113, noKind, ThingDomain::Substance}, // 15024240 hemoglobin
-    {5975, noKind, ThingDomain::Substance}, // 15025397 heterocyclic_compound
-    {5846, noKind, ThingDomain::Substance}, // 15026716 scleroprotein
-    {5840, noKind, ThingDomain::Substance}, // 15027189 antibody
-    {6354, noKind, ThingDomain::Substance}, // 15028050 antitoxin
+    {6201, noKind, ThingDomain::Substance}, // 15006118 latex
+    {6488, noKind, ThingDomain::Substance}, // 15006258 rubber
+    {6296, noKind, ThingDomain::Substance}, // 15006789 rubber
+    {6490, noKind, ThingDomain::Substance}, // 15007016 silicone_rubber
+    {6490, noKind, ThingDomain::Substance}, // 15007377 neoprene
+    {6592, 5897, ThingDomain::Substance}, // 15008142 ruby
+    {5880, noKind, ThingDomain::Substance}, // 15008399 rutile
+    {6497, noKind, ThingDomain::Substance}, // 15008607 rain
+    {6183, noKind, ThingDomain::Substance}, // 15008847 seawater
+    {6183, noKind, ThingDomain::Substance}, // 15009326 fresh_water
+    {6500, 2495, ThingDomain::Substance}, // 15009843 salicylate
+    {5828, noKind, ThingDomain::Substance}, // 15010038 salicylic_acid
+    {6137, noKind, ThingDomain::Substance}, // 15010703 salt
+    {6500, 6559, ThingDomain::Substance}, // 15011987 double_salt
+    {6500, noKind, ThingDomain::Substance}, // 15013269 cream_of_tartar
+    {6508, noKind, ThingDomain::Substance}, // 15014012 ammonium_nitrate
+    {6508, 6505, ThingDomain::Substance}, // 15014170 silver_nitrate
+    {6137, noKind, ThingDomain::Substance}, // 15014529 caustic
+    {6364, 6384, ThingDomain::Substance}, // 15014990 sodium_hydroxide
+    {6334, noKind, ThingDomain::Substance}, // 15015355 silver_iodide
+    {6137, noKind, ThingDomain::Substance}, // 15015501 nitrate
+    {5837, noKind, ThingDomain::Substance}, // 15015963 nitrite
+    {6509, noKind, ThingDomain::Substance}, // 15016123 sodium_nitrite
+    {1707, noKind, ThingDomain::Substance}, // 15016314 gunpowder
+    {6302, noKind, ThingDomain::Substance}, // 15016852 chloride
+    {6137, noKind, ThingDomain::Substance}, // 15017604 chloride
+    {6513, noKind, ThingDomain::Substance}, // 15018013 methylene_chloride
+    {6182, noKind, ThingDomain::Substance}, // 15019030 sand
+    {6592, 5897, ThingDomain::Substance}, // 15019483 sapphire
+    {5880, noKind, ThingDomain::Substance}, // 15020794 scheelite
+    {5862, 6215, ThingDomain::Substance}, // 15020974 scrap_iron
+    {3946, noKind, ThingDomain::Substance}, // 15023959 platelet
+    {6277, noKind, ThingDomain::Substance}, // 15024240 hemoglobin
+    {6137, noKind, ThingDomain::Substance}, // 15025397 heterocyclic_compound
+    {6006, noKind, ThingDomain::Substance}, // 15026716 scleroprotein
+    {5999, noKind, ThingDomain::Substance}, // 15027189 antibody
+    {6523, noKind, ThingDomain::Substance}, // 15028050 antitoxin
     {14, noKind, ThingDomain::Substance}, // 15032376 poison
-    {6356, noKind, ThingDomain::Substance}, // 15034074 toxin
-    {6360, 6364, ThingDomain::Substance}, // 15034454 anatoxin
-    {6357, noKind, ThingDomain::Substance}, // 15034741 animal_toxin
-    {6357, noKind, ThingDomain::Substance}, // 15034939 bacterial_toxin
-    {6357, noKind, ThingDomain::Substance}, // 15036638 plant_toxin
-    {6359, noKind, ThingDomain::Substance}, // 15036916 venom
-    {6362, noKind, ThingDomain::Substance}, // 15037249 snake_venom
+    {6525, noKind, ThingDomain::Substance}, // 15034074 toxin
+    {6529, 6533, ThingDomain::Substance}, // 15034454 anatoxin
+    {6526, noKind, ThingDomain::Substance}, // 15034741 animal_toxin
+    {6526, noKind, ThingDomain::Substance}, // 15034939 bacterial_toxin
+    {6526, noKind, ThingDomain::Substance}, // 15036638 plant_toxin
+    {6528, noKind, ThingDomain::Substance}, // 15036916 venom
+    {6531, noKind, ThingDomain::Substance}, // 15037249 snake_venom
     {14, noKind, ThingDomain::Substance}, // 15037339 antigen
-    {4586, noKind, ThingDomain::Substance}, // 15037664 antigenic_determinant
-    {5786, noKind, ThingDomain::Substance}, // 15038520 shale
-    {6366, noKind, ThingDomain::Substance}, // 15038789 oil_shale
-    {6306, noKind, ThingDomain::Substance}, // 15039568 shoe_polish
-    {6170, noKind, ThingDomain::Substance}, // 15039827 siderite
-    {5667, noKind, ThingDomain::Substance}, // 15039935 silicic_acid
-    {6331, noKind, ThingDomain::Substance}, // 15040033 silicate
-    {6373, 6302, ThingDomain::Substance}, // 15040493 silicone
-    {5975, noKind, ThingDomain::Substance}, // 15040899 siloxane
-    {6265, noKind, ThingDomain::Substance}, // 15041277 silica
-    {5631, noKind, ThingDomain::Substance}, // 15041688 silica_gel
-    {6242, noKind, ThingDomain::Substance}, // 15041911 silk
-    {6020, noKind, ThingDomain::Substance}, // 15042052 silt
-    {6243, noKind, ThingDomain::Substance}, // 15042654 sisal
-    {2917, noKind, ThingDomain::Substance}, // 15042856 slag
-    {4579, noKind, ThingDomain::Substance}, // 15043763 snow
-    {6331, noKind, ThingDomain::Substance}, // 15044844 sodium_carbonate
-    {6402, noKind, ThingDomain::Substance}, // 15046250 sodium_sulphate
-    {6021, noKind, ThingDomain::Substance}, // 15046716 soft_water
+    {4717, noKind, ThingDomain::Substance}, // 15037664 antigenic_determinant
+    {5945, noKind, ThingDomain::Substance}, // 15038520 shale
+    {6535, noKind, ThingDomain::Substance}, // 15038789 oil_shale
+    {6475, noKind, ThingDomain::Substance}, // 15039568 shoe_polish
+    {6335, noKind, ThingDomain::Substance}, // 15039827 siderite
+    {5824, noKind, ThingDomain::Substance}, // 15039935 silicic_acid
+    {6500, noKind, ThingDomain::Substance}, // 15040033 silicate
+    {6542, 6471, ThingDomain::Substance}, // 15040493 silicone
+    {6137, noKind, ThingDomain::Substance}, // 15040899 siloxane
+    {6431, noKind, ThingDomain::Substance}, // 15041277 silica
+    {5787, noKind, ThingDomain::Substance}, // 15041688 silica_gel
+    {6408, noKind, ThingDomain::Substance}, // 15041911 silk
+    {6182, noKind, ThingDomain::Substance}, // 15042052 silt
+    {6409, noKind, ThingDomain::Substance}, // 15042654 sisal
+    {2979, noKind, ThingDomain::Substance}, // 15042856 slag
+    {4710, noKind, ThingDomain::Substance}, // 15043763 snow
+    {6500, noKind, ThingDomain::Substance}, // 15044844 sodium_carbonate
+    {6575, noKind, ThingDomain::Substance}, // 15046250 sodium_sulphate
+    {6183, noKind, ThingDomain::Substance}, // 15046716 soft_water
     {15, noKind, ThingDomain::Substance}, // 15046900 solid
-    {6384, noKind, ThingDomain::Substance}, // 15047167 dry_ice
-    {6128, noKind, ThingDomain::Substance}, // 15047313 solvent
+    {6553, noKind, ThingDomain::Substance}, // 15047167 dry_ice
+    {6293, noKind, ThingDomain::Substance}, // 15047313 solvent
     {15, noKind, ThingDomain::Substance}, // 15047849 solute
-    {5722, noKind, ThingDomain::Substance}, // 15049096 spar
-    {6210, noKind, ThingDomain::Substance}, // 15049594 spill
-    {5633, noKind, ThingDomain::Substance}, // 15051705 solid_solution
-    {6289, noKind, ThingDomain::Substance}, // 15052970 stain
-    {6301, noKind, ThingDomain::Substance}, // 15053867 starch
-    {6392, noKind, ThingDomain::Substance}, // 15054467 cornstarch
-    {6395, noKind, ThingDomain::Substance}, // 15055181 steam
-    {5637, noKind, ThingDomain::Substance}, // 15055633 vapor
-    {5961, noKind, ThingDomain::Substance}, // 15055936 softener
-    {6396, noKind, ThingDomain::Substance}, // 15056112 water_softener
-    {5851, noKind, ThingDomain::Substance}, // 15056938 stearic_acid
-    {5839, noKind, ThingDomain::Substance}, // 15057744 steroid
-    {5807, 6399, ThingDomain::Substance}, // 15058310 sterol
-    {6400, noKind, ThingDomain::Substance}, // 15058544 cholesterol
-    {6331, noKind, ThingDomain::Substance}, // 15063493 sulfate
-    {5722, noKind, ThingDomain::Substance}, // 15066367 talc
-    {6292, noKind, ThingDomain::Substance}, // 15067025 tannin
-    {5671, noKind, ThingDomain::Substance}, // 15067576 tartaric_acid
-    {6097, 1240, ThingDomain::Substance}, // 15067877 tear_gas
-    {5975, noKind, ThingDomain::Substance}, // 15068754 tetrachloride
-    {5622, noKind, ThingDomain::Substance}, // 15069820 thickening
-    {5665, noKind, ThingDomain::Substance}, // 15070699 threonine
-    {6271, noKind, ThingDomain::Substance}, // 15074962 tissue
-    {6410, noKind, ThingDomain::Substance}, // 15075141 toilet_tissue
-    {6411, noKind, ThingDomain::Substance}, // 15075298 toilet_roll
-    {5660, 6386, ThingDomain::Substance}, // 15075378 toluene
-    {5781, noKind, ThingDomain::Substance}, // 15076523 topaz
-    {6419, 5722, ThingDomain::Substance}, // 15076619 tourmaline
-    {5681, noKind, ThingDomain::Substance}, // 15076931 trace_element
-    {5844, noKind, ThingDomain::Substance}, // 15077571 transferase
-    {6271, noKind, ThingDomain::Substance}, // 15077752 transfer_paper
-    {5789, noKind, ThingDomain::Substance}, // 15078050 transparent_gem
-    {5622, noKind, ThingDomain::Substance}, // 15078550 transparent_substance
-    {6265, noKind, ThingDomain::Substance}, // 15079925 trioxide
-    {5665, noKind, ThingDomain::Substance}, // 15081417 tryptophan
-    {5722, 6263, ThingDomain::Substance}, // 15082198 turquoise
-    {5839, noKind, ThingDomain::Substance}, // 15085472 urea
-    {5722, noKind, ThingDomain::Substance}, // 15087486 vermiculite
-    {5680, noKind, ThingDomain::Substance}, // 15088308 vinyl
-    {6132, noKind, ThingDomain::Substance}, // 15088440 vinyl_polymer
-    {4121, noKind, ThingDomain::Substance}, // 15089258 vitamin
-    {6428, noKind, ThingDomain::Substance}, // 15089472 fat-soluble_vitamin
-    {6428, noKind, ThingDomain::Substance}, // 15089645 water-soluble_vitamin
-    {6429, noKind, ThingDomain::Substance}, // 15089803 vitamin_A
-    {6147, noKind, ThingDomain::Substance}, // 15090379 provitamin
-    {6432, noKind, ThingDomain::Substance}, // 15090535 provitamin_A
-    {6430, noKind, ThingDomain::Substance}, // 15090742 B-complex_vitamin
-    {6434, noKind, ThingDomain::Substance}, // 15091129 vitamin_B1
-    {6434, noKind, ThingDomain::Substance}, // 15091473 vitamin_B2
-    {6434, noKind, ThingDomain::Substance}, // 15091846 vitamin_Bc
-    {6434, noKind, ThingDomain::Substance}, // 15092059 niacin
-    {6429, 5832, ThingDomain::Substance}, // 15092409 vitamin_E
-    {6429, noKind, ThingDomain::Substance}, // 15092751 vitamin_K
-    {6430, 5832, ThingDomain::Substance}, // 15093298 vitamin_C
-    {6271, noKind, ThingDomain::Substance}, // 15093938 wallpaper
-    {6271, noKind, ThingDomain::Substance}, // 15094053 waste_paper
-    {6021, noKind, ThingDomain::Substance}, // 15094136 water_of_crystallization
-    {6206, noKind, ThingDomain::Substance}, // 15094294 wax
-    {6445, 5792, ThingDomain::Substance}, // 15094824 beeswax
-    {6445, noKind, ThingDomain::Substance}, // 15095103 cerumen
-    {6445, noKind, ThingDomain::Substance}, // 15095237 paraffin
-    {6293, noKind, ThingDomain::Substance}, // 15096524 verdigris
-    {5917, noKind, ThingDomain::Substance}, // 15096783 wetting_agent
-    {6450, noKind, ThingDomain::Substance}, // 15097017 detergent
-    {6294, noKind, ThingDomain::Substance}, // 15098161 wood
-    {6452, noKind, ThingDomain::Substance}, // 15100112 hardwood
-    {6091, noKind, ThingDomain::Substance}, // 15100644 firewood
-    {6091, noKind, ThingDomain::Substance}, // 15101361 igniter
-    {6455, noKind, ThingDomain::Substance}, // 15101723 punk
-    {6217, noKind, ThingDomain::Substance}, // 15101854 board
-    {6259, noKind, ThingDomain::Substance}, // 15102167 lemongrass
-    {6452, noKind, ThingDomain::Substance}, // 15102712 knot
-    {5931, noKind, ThingDomain::Substance}, // 15103780 wood_sugar
-    {6242, noKind, ThingDomain::Substance}, // 15104217 wool
-    {6461, noKind, ThingDomain::Substance}, // 15104752 fleece
-    {6461, noKind, ThingDomain::Substance}, // 15104860 shoddy
-    {6271, noKind, ThingDomain::Substance}, // 15105122 wrapping_paper
-    {6271, noKind, ThingDomain::Substance}, // 15105268 writing_paper
-    {6386, noKind, ThingDomain::Substance}, // 15106143 xylene
-    {6195, noKind, ThingDomain::Substance}, // 15106271 yeast
-    {6467, noKind, ThingDomain::Substance}, // 15106674 mother
-    {5722, 6397, ThingDomain::Substance}, // 15106867 zeolite
-    {6265, noKind, ThingDomain::Substance}, // 15108087 zinc_oxide
-    {5722, noKind, ThingDomain::Substance}, // 15109127 zircon
+    {5880, noKind, ThingDomain::Substance}, // 15049096 spar
+    {6376, noKind, ThingDomain::Substance}, // 15049594 spill
+    {5789, noKind, ThingDomain::Substance}, // 15051705 solid_solution
+    {6447, noKind, ThingDomain::Substance}, // 15052555 spray
+    {6455, noKind, ThingDomain::Substance}, // 15052970 stain
+    {6470, noKind, ThingDomain::Substance}, // 15053867 starch
+    {6562, noKind, ThingDomain::Substance}, // 15054467 cornstarch
+    {6566, noKind, ThingDomain::Substance}, // 15055181 steam
+    {6566, noKind, ThingDomain::Substance}, // 15055442 water_vapor
+    {5793, noKind, ThingDomain::Substance}, // 15055633 vapor
+    {6123, noKind, ThingDomain::Substance}, // 15055936 softener
+    {6567, noKind, ThingDomain::Substance}, // 15056112 water_softener
+    {6565, noKind, ThingDomain::Substance}, // 15056541 spray
+    {6569, noKind, ThingDomain::Substance}, // 15056827 spindrift
+    {6011, noKind, ThingDomain::Substance}, // 15056938 stearic_acid
+    {5998, noKind, ThingDomain::Substance}, // 15057744 steroid
+    {5966, 6572, ThingDomain::Substance}, // 15058310 sterol
+    {6573, noKind, ThingDomain::Substance}, // 15058544 cholesterol
+    {6500, noKind, ThingDomain::Substance}, // 15063493 sulfate
+    {5880, noKind, ThingDomain::Substance}, // 15066367 talc
+    {6458, noKind, ThingDomain::Substance}, // 15067025 tannin
+    {5828, noKind, ThingDomain::Substance}, // 15067576 tartaric_acid
+    {6261, 1270, ThingDomain::Substance}, // 15067877 tear_gas
+    {6137, noKind, ThingDomain::Substance}, // 15068754 tetrachloride
+    {5778, noKind, ThingDomain::Substance}, // 15069820 thickening
+    {5822, noKind, ThingDomain::Substance}, // 15070699 threonine
+    {6437, noKind, ThingDomain::Substance}, // 15074962 tissue
+    {6583, noKind, ThingDomain::Substance}, // 15075141 toilet_tissue
+    {6584, noKind, ThingDomain::Substance}, // 15075298 toilet_roll
+    {5817, 6555, ThingDomain::Substance}, // 15075378 toluene
+    {5939, noKind, ThingDomain::Substance}, // 15076523 topaz
+    {6592, 5880, ThingDomain::Substance}, // 15076619 tourmaline
+    {5838, noKind, ThingDomain::Substance}, // 15076931 trace_element
+    {6004, noKind, ThingDomain::Substance}, // 15077571 transferase
+    {6437, noKind, ThingDomain::Substance}, // 15077752 transfer_paper
+    {5948, noKind, ThingDomain::Substance}, // 15078050 transparent_gem
+    {5778, noKind, ThingDomain::Substance}, // 15078550 transparent_substance
+    {6431, noKind, ThingDomain::Substance}, // 15079925 trioxide
+    {5822, noKind, ThingDomain::Substance}, // 15081417 tryptophan
+    {5880, 6429, ThingDomain::Substance}, // 15082198 turquoise
+    {5998, noKind, ThingDomain::Substance}, // 15085472 urea
+    {5880, noKind, ThingDomain::Substance}, // 15087486 vermiculite
+    {5837, noKind, ThingDomain::Substance}, // 15088308 vinyl
+    {6297, noKind, ThingDomain::Substance}, // 15088440 vinyl_polymer
+    {4225, noKind, ThingDomain::Substance}, // 15089258 vitamin
+    {6601, noKind, ThingDomain::Substance}, // 15089472 fat-soluble_vitamin
+    {6601, noKind, ThingDomain::Substance}, // 15089645 water-soluble_vitamin
+    {6602, noKind, ThingDomain::Substance}, // 15089803 vitamin_A
+    {6312, noKind, ThingDomain::Substance}, // 15090379 provitamin
+    {6605, noKind, ThingDomain::Substance}, // 15090535 provitamin_A
+    {6603, noKind, ThingDomain::Substance}, // 15090742 B-complex_vitamin
+    {6607, noKind, ThingDomain::Substance}, // 15091129 vitamin_B1
+    {6607, noKind, ThingDomain::Substance}, // 15091473 vitamin_B2
+    {6607, noKind, ThingDomain::Substance}, // 15091846 vitamin_Bc
+    {6607, noKind, ThingDomain::Substance}, // 15092059 niacin
+    {6602, 5991, ThingDomain::Substance}, // 15092409 vitamin_E
+    {6602, noKind, ThingDomain::Substance}, // 15092751 vitamin_K
+    {6603, 5991, ThingDomain::Substance}, // 15093298 vitamin_C
+    {6437, noKind, ThingDomain::Substance}, // 15093938 wallpaper
+    {6437, noKind, ThingDomain::Substance}, // 15094053 waste_paper
+    {6183, noKind, ThingDomain::Substance}, // 15094136 water_of_crystallization
+    {6372, noKind, ThingDomain::Substance}, // 15094294 wax
+    {6618, 5951, ThingDomain::Substance}, // 15094824 beeswax
+    {6618, noKind, ThingDomain::Substance}, // 15095103 cerumen
+    {6618, noKind, ThingDomain::Substance}, // 15095237 paraffin
+    {6459, noKind, ThingDomain::Substance}, // 15096524 verdigris
+    {6437, noKind, ThingDomain::Substance}, // 15096661 wax_paper
+    {6078, noKind, ThingDomain::Substance}, // 15096783 wetting_agent
+    {6624, noKind, ThingDomain::Substance}, // 15097017 detergent
+    {6462, noKind, ThingDomain::Substance}, // 15098161 wood
+    {6626, noKind, ThingDomain::Substance}, // 15100112 hardwood
+    {6255, noKind, ThingDomain::Substance}, // 15100644 firewood
+    {6255, noKind, ThingDomain::Substance}, // 15101361 igniter
+    {6629, noKind, ThingDomain::Substance}, // 15101586 kindling
+    {6629, noKind, ThingDomain::Substance}, // 15101723 punk
+    {6383, noKind, ThingDomain::Substance}, // 15101854 board
+    {6425, noKind, ThingDomain::Substance}, // 15102167 lemongrass
+    {6626, noKind, ThingDomain::Substance}, // 15102712 knot
+    {6093, noKind, ThingDomain::Substance}, // 15103780 wood_sugar
+    {6408, noKind, ThingDomain::Substance}, // 15104217 wool
+    {6636, noKind, ThingDomain::Substance}, // 15104752 fleece
+    {6636, noKind, ThingDomain::Substance}, // 15104860 shoddy
+    {6437, noKind, ThingDomain::Substance}, // 15105122 wrapping_paper
+    {6437, noKind, ThingDomain::Substance}, // 15105268 writing_paper
+    {6555, noKind, ThingDomain::Substance}, // 15106143 xylene
+    {6361, noKind, ThingDomain::Substance}, // 15106271 yeast
+    {6642, noKind, ThingDomain::Substance}, // 15106674 mother
+    {5880, 6568, ThingDomain::Substance}, // 15106867 zeolite
+    {6431, noKind, ThingDomain::Substance}, // 15108087 zinc_oxide
+    {5880, noKind, ThingDomain::Substance}, // 15109127 zircon
     {13, noKind, ThingDomain::Substance}, // 15110096 essence
     {15, noKind, ThingDomain::Substance}, // 15110956 vegetable_matter
-    {5917, noKind, ThingDomain::Substance}, // 15112239 vesicant
+    {6078, noKind, ThingDomain::Substance}, // 15112239 vesicant
     {30, noKind, ThingDomain::Other}, // 15256915 playing_period
 };
 
@@ -12248,876 +12423,876 @@ constexpr std::uint32_t kindWordStarts[] = {
     34534, 34537, 34540, 34544, 34547, 34550, 34553, 34556, 34559,
 };
 constexpr std::uint16_t kindOfWordTable[] = {
-    807, 3206, 3603, 2848, 5040, 4972, 5897, 5941, 3241, 59, 3951, 6036,
-    5680, 4655, 5760, 6320, 5926, 5286, 5427, 3256, 1323, 136, 5717, 2869,
-    5323, 3573, 2125, 1251, 6468, 6468, 2994, 3386, 3897, 5132, 235, 3384,
-    710, 4273, 977, 3387, 2702, 3597, 3353, 3388, 4724, 1079, 2902, 2551,
-    4073, 4410, 4016, 3595, 3721, 4995, 2205, 957, 3421, 3621, 5583, 4024,
-    2104, 1505, 1227, 3688, 3688, 3912, 3595, 3595, 3721, 4728, 2822, 4080,
-    4080, 2950, 5583, 6050, 3794, 2041, 3674, 3674, 3674, 2635, 5953, 5680,
-    3367, 3096, 767, 1329, 4140, 5582, 2238, 3367, 2576, 4140, 4140, 4732,
-    4994, 4732, 4994, 489, 4998, 3911, 4785, 6037, 6314, 6033, 5777, 6073,
-    6313, 2001, 4627, 3421, 4644, 1249, 4627, 3421, 439, 3421, 3421, 764,
-    4742, 4924, 4733, 4733, 3017, 1982, 4919, 5246, 3309, 1687, 3442, 3017,
-    3018, 2519, 3240, 57, 1496, 3240, 3597, 2572, 2571, 4264, 1249, 4627,
-    6167, 4639, 2324, 1249, 3603, 1249, 4639, 4939, 2509, 4846, 4639, 1216,
-    1218, 4863, 2435, 4864, 4862, 1215, 1214, 2554, 2691, 4037, 5298, 1214,
-    4943, 3597, 6021, 4840, 4790, 1039, 3758, 1997, 2324, 813, 4277, 2085,
-    5544, 5544, 4639, 1215, 4837, 4604, 4129, 2805, 4129, 6021, 2307, 410,
-    2941, 2595, 2595, 5367, 5445, 3788, 5280, 4013, 5736, 6010, 2509, 3595,
-    949, 5913, 3777, 794, 2860, 2207, 1462, 5591, 3400, 4964, 4501, 4410,
-    2943, 1271, 1096, 2928, 3309, 1570, 1229, 4139, 2284, 3192, 5544, 4107,
-    4976, 1889, 1568, 1568, 4280, 2902, 6468, 3687, 4695, 3413, 4996, 5428,
-    5519, 1968, 4924, 353, 4207, 702, 4207, 174, 4531, 204, 5877, 5956,
-    4814, 2412, 713, 2767, 4994, 4807, 4336, 2335, 3367, 6036, 3811, 5810,
-    1665, 78, 5658, 6035, 6426, 6034, 5645, 5657, 5808, 6025, 5813, 172,
-    3117, 2589, 6020, 2903, 1037, 1037, 1033, 1033, 1036, 1034, 2576, 1489,
-    1034, 2692, 1035, 2621, 975, 586, 4927, 4002, 4437, 5744, 5743, 4437,
-    4003, 3998, 4438, 2264, 3723, 614, 4238, 3984, 6183, 1069, 6319, 4001,
-    4447, 6182, 77, 6088, 4443, 3723, 2079, 2460, 3032, 54, 948, 3795,
-    2041, 4036, 1522, 1496, 1496, 417, 5896, 6374, 5672, 6345, 4016, 6466,
-    5940, 3458, 3975, 4695, 1296, 4696, 4695, 4695, 5066, 5753, 4695, 5888,
-    151, 4952, 2092, 2433, 1745, 5514, 4086, 1323, 4964, 5377, 5898, 4994,
-    2821, 4492, 3123, 4908, 4236, 3206, 2563, 2563, 4964, 4769, 5491, 2563,
-    1959, 2340, 3240, 4774, 223, 223, 5467, 4880, 3603, 4601, 4704, 1076,
-    4627, 4639, 1449, 5894, 6340, 6341, 4627, 4805, 4612, 4612, 6079, 2242,
-    6205, 2093, 2122, 3421, 3236, 4191, 2085, 4639, 525, 4687, 3475, 2335,
-    3609, 1653, 3835, 2756, 2756, 2546, 1041, 2546, 2226, 72, 4199, 72,
-    72, 72, 4994, 4994, 3597, 3596, 2732, 1718, 2115, 5147, 4347, 3123,
-    3975, 2824, 3597, 3597, 4805, 2801, 5261, 2168, 6468, 4971, 3597, 674,
-    3597, 3009, 3597, 2768, 2888, 5879, 4732, 4732, 3123, 4928, 5560, 3597,
-    2971, 4836, 2088, 3166, 1891, 562, 60, 601, 4474, 5162, 5162, 4680,
-    4851, 4203, 2315, 4605, 4605, 2459, 2460, 6468, 6025, 1665, 3508, 2080,
-    1467, 3240, 4736, 910, 385, 3597, 5006, 4971, 4494, 794, 5003, 4107,
-    1794, 850, 2530, 2530, 1297, 1932, 1357, 3974, 5485, 3597, 3014, 6190,
-    3889, 1583, 1585, 3789, 2344, 2325, 1492, 2271, 1132, 2460, 1380, 3597,
-    2831, 1033, 5591, 4964, 3290, 4655, 4998, 938, 3717, 2803, 1607, 1096,
-    2803, 2044, 2044, 1607, 4411, 3595, 3240, 3596, 3620, 3595, 1717, 3596,
-    2902, 3640, 3804, 3240, 3847, 3122, 1923, 1923, 4095, 474, 3304, 3596,
-    5538, 4016, 4730, 4738, 4769, 2507, 3290, 2841, 3560, 3568, 4411, 5491,
-    2864, 2307, 4107, 4484, 1717, 5680, 1361, 1361, 4687, 1990, 3597, 767,
-    3010, 5538, 3006, 4895, 1375, 1228, 3329, 2667, 2667, 4875, 4875, 2717,
-    2335, 628, 5680, 3414, 2796, 2486, 1822, 2869, 2869, 2625, 387, 1469,
-    2128, 1060, 6196, 1229, 265, 6209, 2795, 2381, 2266, 771, 2266, 140,
-    5235, 1695, 2063, 2061, 3537, 2829, 4026, 1696, 2310, 5583, 1588, 2303,
-    2226, 3826, 2838, 2793, 1227, 3006, 1757, 1297, 2059, 2059, 598, 597,
-    507, 2646, 2732, 4944, 3167, 3825, 5829, 1028, 1588, 2579, 2615, 759,
-    1006, 400, 578, 1343, 2073, 1343, 5399, 1177, 1233, 4639, 2860, 3597,
-    3597, 4420, 5733, 810, 3975, 4893, 2226, 1454, 1870, 2226, 4892, 1338,
-    1338, 2234, 2482, 2226, 4350, 1132, 5547, 2304, 5966, 2160, 1259, 557,
-    4259, 5538, 2902, 2629, 5680, 1995, 1658, 4739, 1549, 578, 4994, 1033,
-    578, 2849, 4994, 1868, 2496, 2092, 2848, 2587, 3595, 2621, 2589, 4401,
-    5680, 171, 4259, 5114, 1078, 3374, 1115, 1546, 1642, 2724, 1115, 2722,
-    2348, 2295, 1244, 808, 808, 1078, 4784, 610, 3280, 2919, 1885, 621,
-    2460, 2000, 2433, 1116, 2803, 248, 635, 3029, 624, 3421, 2756, 5198,
-    5200, 1249, 253, 4851, 3470, 4073, 4884, 2078, 3158, 3506, 3240, 489,
-    489, 3508, 489, 1693, 3508, 3508, 841, 2945, 3482, 919, 2367, 574,
-    3826, 2079, 73, 4121, 2009, 1246, 5878, 3823, 3769, 3560, 2127, 2762,
-    965, 2205, 3788, 3494, 4924, 4939, 1654, 1174, 3622, 1652, 5703, 3755,
-    1365, 2076, 3709, 2326, 3421, 3416, 3418, 2245, 3417, 4917, 1129, 4924,
-    4472, 1033, 3970, 3580, 2595, 2461, 926, 2864, 1095, 489, 827, 759,
-    2902, 4491, 3508, 840, 4123, 3482, 919, 2350, 2351, 580, 3603, 2367,
-    2335, 4290, 5491, 2064, 1699, 6066, 1699, 2274, 3560, 4714, 1701, 6281,
-    1968, 2511, 5234, 4309, 4279, 5478, 813, 5425, 6157, 2058, 3122, 2055,
-    4794, 4766, 5740, 1476, 6157, 4176, 4176, 2338, 6021, 4766, 4712, 6158,
-    4175, 4175, 6155, 4947, 4849, 2056, 2787, 4168, 2057, 4848, 5657, 2916,
-    6380, 4780, 3219, 4608, 4805, 3193, 5557, 5980, 1384, 6021, 2129, 758,
-    4216, 4107, 5582, 4016, 4127, 4476, 4889, 4889, 4107, 6326, 6021, 3517,
-    3584, 2546, 2308, 5520, 6021, 4203, 4532, 2881, 5837, 2983, 5635, 4775,
-    3597, 3435, 3446, 4994, 4994, 5401, 5367, 4375, 5371, 525, 3389, 4016,
-    3506, 1607, 4672, 1377, 2369, 2008, 1540, 2369, 2335, 1670, 1653, 2730,
-    2334, 1122, 1122, 4456, 3421, 1253, 1044, 2148, 1458, 2150, 3238, 1790,
-    2148, 3560, 3506, 4655, 508, 3238, 2896, 714, 5582, 4123, 5754, 3011,
-    2460, 2172, 1500, 5582, 4665, 637, 5621, 789, 5582, 3818, 1244, 3197,
-    5680, 5587, 5582, 4225, 1661, 1757, 2367, 3420, 1516, 2853, 4623, 3241,
-    3367, 5977, 3595, 4701, 4701, 1082, 5739, 1428, 907, 907, 2531, 2619,
-    6276, 1713, 2149, 5549, 3238, 2064, 1539, 460, 3456, 1967, 2601, 3093,
-    3566, 6087, 1065, 2335, 3240, 3187, 1693, 1092, 1092, 1065, 5499, 950,
-    1886, 5341, 5354, 563, 1645, 5539, 1501, 3599, 1558, 2769, 3979, 3771,
-    3829, 794, 794, 1813, 1788, 4882, 1812, 663, 3998, 4023, 4025, 3687,
-    3520, 1811, 1814, 4087, 5624, 1141, 3421, 1708, 6378, 3300, 3156, 2589,
-    3300, 4113, 4107, 2906, 2964, 2906, 3032, 5539, 3007, 1120, 1145, 1387,
-    756, 4107, 6384, 2203, 3169, 6454, 4471, 2307, 5680, 2460, 2460, 2460,
-    2461, 2315, 1157, 1157, 4677, 4677, 2621, 1676, 1843, 2987, 737, 4805,
-    6463, 2576, 2330, 5925, 44, 3776, 3367, 750, 1983, 3560, 3560, 4847,
-    2169, 2169, 3532, 2503, 888, 1060, 1103, 1339, 767, 3574, 5222, 5028,
-    1687, 6464, 1103, 5222, 2252, 5540, 1461, 5975, 1400, 1575, 3339, 5621,
-    5681, 5961, 5961, 1239, 4758, 2017, 6057, 2288, 4627, 3421, 3421, 3421,
-    281, 4624, 4954, 3421, 5014, 4869, 4851, 3421, 4771, 4652, 4652, 4898,
-    445, 424, 4742, 4924, 2621, 4870, 4868, 4868, 4898, 4773, 1060, 4945,
-    1607, 1747, 1033, 2032, 2324, 1661, 2324, 2324, 841, 2032, 6457, 2093,
-    1434, 5167, 4772, 581, 4626, 1640, 4134, 4129, 4129, 4126, 4129, 1413,
-    5978, 4888, 4848, 3697, 509, 5848, 1249, 1249, 3421, 1249, 4895, 1249,
-    439, 3639, 4639, 2822, 2186, 1160, 2348, 1249, 1823, 5707, 926, 3597,
-    5756, 55, 807, 489, 5679, 5078, 6404, 2205, 3022, 2691, 2020, 5101,
-    3736, 3742, 1279, 6234, 997, 3173, 1837, 3394, 984, 4687, 2987, 4627,
-    1249, 4954, 3421, 4616, 4742, 4959, 5235, 4958, 4958, 764, 4255, 4016,
-    2411, 2411, 4702, 3665, 2024, 1177, 3429, 2137, 4178, 4202, 1189, 2816,
-    1140, 2124, 1177, 3396, 5661, 6137, 4539, 6139, 4216, 962, 965, 959,
-    965, 1407, 3044, 1408, 940, 4848, 1244, 2884, 2884, 3255, 2390, 6411,
-    1244, 3026, 2367, 943, 2889, 2919, 2701, 2335, 2692, 2692, 4799, 4798,
-    1033, 2919, 2919, 2065, 2065, 2041, 1096, 1687, 2066, 3948, 5089, 3933,
-    1306, 5750, 4432, 2832, 4692, 694, 1004, 1033, 4308, 1265, 2558, 6412,
-    5517, 1693, 1693, 1693, 1932, 2411, 6256, 2293, 1346, 3143, 77, 3330,
-    4088, 1544, 2621, 2306, 4757, 5677, 854, 3853, 2449, 855, 5653, 6216,
-    2306, 6021, 2306, 6282, 5968, 2379, 4148, 96, 3850, 1607, 3560, 96,
-    4895, 452, 3421, 943, 2143, 2195, 1670, 1227, 5690, 5690, 1790, 4236,
-    3396, 2310, 4859, 985, 1559, 2838, 5549, 3238, 4763, 5077, 4763, 382,
-    1443, 4653, 1076, 2525, 5633, 88, 3742, 1560, 5999, 476, 3508, 3359,
-    2807, 3259, 2369, 604, 2370, 3884, 2785, 3218, 2770, 3194, 5703, 3639,
-    1654, 1022, 3642, 1189, 3373, 2752, 5001, 1497, 1973, 2878, 3642, 1288,
-    4605, 1697, 2687, 1608, 2687, 1653, 1928, 2402, 2656, 3396, 3644, 2310,
-    4097, 3192, 3371, 98, 5000, 1378, 3197, 3350, 4688, 5787, 5016, 1854,
-    1854, 4999, 2810, 236, 4788, 4107, 6211, 3712, 3833, 1961, 4115, 2248,
-    3153, 2303, 3717, 4107, 6013, 886, 4162, 3686, 1033, 3290, 2511, 1896,
-    2691, 4508, 5403, 802, 802, 2987, 1453, 1401, 2822, 590, 520, 5251,
-    1308, 2783, 4835, 3241, 3243, 925, 1490, 3421, 4805, 4966, 3244, 3125,
-    3247, 3130, 1033, 4028, 3132, 5575, 5575, 1710, 5548, 5575, 5471, 103,
-    3840, 5589, 3520, 6437, 3218, 2965, 5826, 2994, 2217, 1095, 2023, 1979,
-    1341, 2367, 5690, 4481, 4463, 2579, 6321, 6451, 2002, 4148, 980, 5630,
-    1914, 4447, 4482, 2110, 2110, 3421, 1064, 4811, 1566, 2173, 2821, 932,
-    2004, 1203, 5678, 3421, 4969, 512, 1305, 930, 2307, 3596, 4851, 1177,
-    2902, 2394, 1177, 2509, 1527, 2307, 3486, 4484, 4016, 1960, 2598, 2676,
-    1781, 3366, 662, 4014, 3913, 4023, 4014, 1834, 2773, 2822, 3520, 885,
-    2367, 6376, 3833, 250, 5192, 4976, 2384, 529, 5323, 3313, 4620, 2463,
-    2595, 5134, 3283, 3152, 3679, 5004, 720, 3430, 5655, 3172, 329, 338,
-    2276, 5655, 1937, 3599, 6093, 6045, 3123, 140, 1687, 3595, 4191, 4426,
-    3719, 3445, 969, 3927, 2024, 3773, 1091, 262, 2139, 4423, 4528, 1134,
-    5881, 1134, 1134, 4527, 1134, 4423, 6159, 4539, 4812, 4813, 4216, 4424,
-    702, 120, 3989, 3759, 1332, 1965, 1965, 2369, 3833, 5244, 4452, 412,
-    3833, 2565, 233, 837, 2413, 2413, 2737, 1599, 2940, 1326, 2348, 2348,
-    287, 287, 4394, 3721, 2247, 2248, 3585, 654, 3199, 165, 3316, 3076,
-    2267, 2576, 3833, 3833, 3962, 277, 2987, 2335, 4769, 2636, 2636, 4491,
-    2987, 4491, 4994, 1048, 2927, 2987, 3433, 4478, 1072, 4009, 5305, 558,
-    558, 1394, 3989, 3989, 2404, 3987, 2191, 4134, 6326, 4787, 4787, 4787,
-    176, 2112, 1045, 1799, 6181, 1749, 1014, 857, 3989, 3989, 1505, 5805,
-    3721, 3715, 3717, 1498, 1661, 3706, 1661, 1661, 2064, 3427, 6058, 2861,
-    74, 5904, 3931, 122, 1206, 4325, 3421, 931, 5943, 4994, 1431, 779,
-    2520, 2092, 1343, 5680, 1697, 1834, 1650, 1137, 1708, 2900, 1708, 817,
-    2703, 6384, 3153, 3517, 3826, 6400, 3240, 529, 4819, 1856, 4134, 2216,
-    4639, 1911, 888, 1644, 1747, 4880, 2919, 2509, 6472, 1249, 5080, 1997,
-    2000, 2137, 5213, 1033, 2216, 2509, 2183, 1500, 2579, 1569, 2587, 1016,
-    3351, 1236, 853, 3314, 3363, 4788, 2848, 1215, 1329, 2850, 954, 902,
-    897, 2576, 1342, 1356, 3977, 3987, 1650, 3376, 1111, 2335, 4263, 6020,
-    2214, 1463, 2406, 2400, 6020, 1909, 1687, 565, 6020, 4935, 1096, 2138,
-    250, 3597, 4300, 4302, 4290, 2822, 465, 4207, 4420, 5799, 4420, 3788,
-    4420, 3290, 4503, 4743, 6022, 2860, 4929, 2514, 5434, 4484, 2255, 2962,
-    1765, 2340, 929, 5545, 3728, 3603, 2255, 1765, 2297, 3290, 1106, 5866,
-    2511, 2340, 2297, 3128, 3603, 2255, 1765, 4943, 2858, 4670, 2703, 4732,
-    4732, 5439, 3320, 4923, 4894, 929, 929, 1757, 5475, 4979, 4661, 3407,
-    3198, 2181, 1244, 1765, 4661, 2912, 3311, 1037, 4639, 2103, 1343, 4016,
-    4016, 3486, 579, 3672, 4789, 4789, 2361, 1007, 5538, 5542, 5559, 2120,
-    1896, 1111, 1896, 1111, 1896, 3517, 2759, 3258, 3258, 4256, 2000, 1438,
-    2335, 1687, 1687, 3900, 5417, 5417, 6050, 846, 846, 1833, 1821, 3074,
-    1430, 3334, 2308, 6056, 4965, 4884, 4734, 4635, 1619, 3470, 2433, 1197,
-    3470, 3355, 3470, 1846, 6129, 6209, 4241, 1795, 3595, 3855, 4639, 5680,
-    4649, 2550, 1183, 930, 4737, 5847, 926, 1795, 1797, 930, 2072, 3134,
-    6057, 2133, 5469, 767, 1892, 1892, 1659, 1838, 1793, 4641, 1463, 4639,
-    1641, 1463, 5641, 2624, 5641, 2624, 1374, 6333, 3148, 3355, 2641, 5983,
-    4946, 5802, 6275, 4894, 1897, 1896, 1896, 1708, 3470, 6442, 5642, 5916,
-    6408, 6161, 6161, 2075, 1092, 4776, 3208, 353, 2489, 2760, 1952, 1450,
-    3263, 2174, 1731, 5236, 2410, 6442, 207, 3382, 4819, 489, 489, 2987,
-    4339, 3577, 862, 3081, 3078, 3081, 3714, 5843, 2677, 3944, 2691, 2691,
-    3092, 4007, 5942, 2797, 2578, 2577, 6271, 5579, 5974, 6057, 2691, 4805,
-    4885, 1147, 4170, 3767, 2460, 2367, 1715, 4152, 2492, 1688, 315, 1302,
-    315, 4152, 3596, 2641, 4994, 315, 3220, 3220, 3757, 3634, 125, 2235,
-    2568, 3943, 1412, 4062, 1565, 56, 3240, 478, 6006, 5041, 5335, 5716,
-    4719, 6301, 5488, 5690, 3597, 1228, 4133, 1455, 1124, 5334, 2902, 190,
-    4952, 160, 1498, 140, 275, 1249, 5191, 59, 3560, 1642, 2151, 489,
-    2761, 2270, 6220, 3776, 4994, 1693, 1932, 5804, 1210, 3597, 4350, 4732,
-    1463, 794, 3314, 2155, 3421, 3312, 5804, 3330, 434, 4002, 4998, 1115,
-    4350, 5457, 3128, 1208, 908, 1980, 987, 6046, 1901, 1096, 1170, 1249,
-    4924, 4924, 4244, 4873, 4704, 4939, 1978, 420, 2336, 2479, 701, 1177,
-    4674, 685, 230, 6224, 6224, 1449, 5176, 2130, 1900, 1417, 4402, 6041,
-    4236, 4006, 3969, 3898, 4023, 4020, 2411, 4319, 5326, 439, 4385, 2287,
-    1899, 4526, 4631, 1834, 5342, 697, 871, 2287, 2531, 1139, 4127, 1658,
-    357, 3595, 4706, 4705, 1412, 284, 6326, 4127, 4265, 711, 193, 373,
-    140, 4400, 5304, 4306, 937, 4952, 1412, 3595, 489, 4994, 3290, 2373,
-    4732, 536, 3290, 4976, 4819, 1414, 453, 2456, 2620, 1783, 1203, 4841,
-    4841, 3421, 2186, 6245, 463, 4350, 4997, 4829, 4350, 4952, 1969, 4975,
-    5402, 793, 3376, 4652, 1203, 1015, 4937, 5329, 3182, 6184, 4887, 285,
-    4717, 4812, 3442, 4621, 4350, 4880, 2383, 5004, 3088, 3133, 4976, 4976,
-    3075, 3208, 3290, 4957, 3208, 4848, 2987, 4732, 3642, 2672, 1570, 3639,
-    3975, 3537, 1220, 1220, 1982, 1981, 1976, 3980, 4718, 1995, 3981, 3981,
-    1419, 623, 3898, 3975, 1474, 3596, 3975, 1570, 3987, 1474, 3981, 4904,
-    1189, 2103, 1277, 1319, 1189, 2343, 4960, 3460, 5136, 4709, 2103, 3597,
-    2901, 1856, 5080, 570, 2739, 1449, 2909, 2142, 1353, 807, 3046, 2972,
-    2194, 2194, 2909, 2141, 794, 4127, 4877, 5903, 5680, 3470, 4964, 2902,
-    548, 5279, 4002, 4437, 2442, 4002, 4438, 4438, 4443, 614, 4441, 4531,
-    4447, 5515, 3597, 3518, 1353, 3395, 3532, 3597, 142, 4524, 5292, 2884,
-    4495, 4495, 4084, 193, 548, 3937, 4994, 6468, 5188, 4805, 1075, 877,
-    2147, 4169, 4912, 5575, 5178, 5586, 4430, 5557, 5098, 3937, 3987, 1099,
-    5089, 1299, 5557, 268, 3290, 2186, 4788, 4618, 3627, 257, 5862, 1033,
-    910, 5538, 2509, 1054, 3485, 2737, 4974, 4148, 4976, 5464, 813, 1837,
-    4645, 5035, 4757, 4805, 3240, 2902, 4939, 3186, 4994, 3192, 2902, 121,
-    2041, 2296, 2041, 4994, 207, 2869, 1353, 1244, 2925, 2871, 2873, 2009,
-    707, 898, 5833, 3421, 6120, 3045, 4909, 4909, 2009, 5715, 910, 73,
-    4994, 1570, 3290, 2454, 3240, 3290, 2348, 489, 3240, 2919, 4350, 2079,
-    5680, 5680, 2803, 118, 2947, 6003, 3135, 3369, 1509, 1803, 3097, 2132,
-    2113, 3238, 4819, 2507, 4720, 3381, 3312, 1932, 1856, 1856, 4619, 4619,
-    1856, 1856, 574, 782, 6384, 2162, 2162, 53, 53, 1414, 2252, 2778,
-    2036, 2838, 767, 2036, 1520, 1125, 2539, 2454, 2539, 1115, 1414, 1414,
-    2511, 3290, 2511, 3987, 461, 4134, 903, 4134, 4134, 4133, 1820, 52,
-    1820, 1607, 1607, 6468, 1607, 4130, 2041, 1607, 6468, 178, 816, 816,
-    52, 245, 534, 479, 1607, 3975, 3240, 1549, 2775, 1837, 1911, 5538,
-    1557, 1096, 1145, 358, 92, 92, 1544, 2838, 1340, 5972, 4845, 4845,
-    4844, 4844, 2133, 5388, 4481, 5773, 6011, 1607, 1295, 175, 1607, 965,
-    5704, 4994, 1249, 4639, 1320, 3597, 4989, 5680, 3241, 5544, 6316, 4385,
-    2103, 2086, 1502, 3290, 2792, 5977, 2370, 5993, 1822, 1822, 3320, 1597,
-    2206, 1263, 4468, 1312, 813, 2909, 2909, 2909, 2919, 2400, 2860, 2919,
-    5966, 3603, 2919, 2919, 2909, 5315, 2112, 3115, 5547, 489, 4015, 4785,
-    3390, 3597, 1922, 6044, 2148, 1041, 4015, 5804, 4133, 3062, 1337, 286,
-    4964, 4015, 1126, 4806, 775, 4015, 2987, 4746, 507, 775, 4038, 4038,
-    3458, 3596, 5522, 1910, 1337, 4667, 4667, 4827, 700, 302, 63, 62,
-    430, 3498, 5177, 5216, 6392, 5680, 3966, 3903, 4023, 4011, 4021, 1019,
-    4142, 4318, 4385, 4629, 2680, 2447, 2184, 2366, 1174, 3645, 3645, 1121,
-    6326, 4133, 576, 188, 247, 5221, 1122, 3066, 2401, 221, 4383, 1922,
-    1461, 3148, 4316, 3724, 5667, 4994, 6008, 6008, 6008, 240, 4695, 3238,
-    3238, 3599, 3599, 3599, 3599, 2860, 531, 2439, 5819, 4865, 4866, 6258,
-    4016, 6002, 3252, 6046, 670, 3250, 330, 2531, 3670, 6044, 1503, 1503,
-    3920, 6044, 1503, 1228, 6424, 3919, 2255, 2257, 2653, 2531, 2255, 4016,
-    4970, 2172, 2205, 4695, 2838, 1607, 2803, 808, 2207, 1607, 2041, 2041,
-    1096, 1613, 4920, 2837, 2837, 6042, 2911, 315, 922, 2911, 2838, 1669,
-    1669, 3338, 734, 734, 3360, 4851, 4785, 4888, 3421, 5323, 4811, 4698,
-    4785, 4884, 3603, 4786, 1824, 2829, 4920, 4851, 4722, 4909, 4694, 2183,
-    2294, 4851, 5282, 4920, 5376, 5262, 2901, 2182, 4998, 4924, 4685, 4971,
-    842, 434, 4110, 5295, 627, 4909, 4920, 5439, 5468, 5459, 5459, 5205,
-    4300, 3421, 4911, 2822, 2381, 4002, 691, 255, 4755, 1790, 2822, 1060,
-    2348, 2348, 3488, 4805, 4687, 6054, 4649, 6186, 6187, 2509, 5738, 4927,
-    4826, 4772, 4676, 4925, 4951, 4750, 4675, 4694, 4920, 4909, 4901, 4259,
-    5543, 5553, 1886, 1440, 1439, 2544, 1441, 2621, 3566, 3569, 3562, 844,
-    3187, 813, 3569, 1177, 1689, 4127, 3341, 1693, 2902, 3568, 3560, 495,
-    490, 813, 2367, 2190, 2808, 4512, 67, 5016, 67, 67, 67, 4765,
-    4927, 209, 227, 2977, 3865, 4640, 1115, 951, 1020, 2515, 5387, 4355,
-    939, 1199, 775, 3354, 3240, 2301, 2301, 1275, 1275, 5707, 2301, 1687,
-    4177, 5530, 1687, 3017, 1687, 3553, 164, 1295, 2865, 268, 268, 2360,
-    4667, 1922, 1163, 2875, 3421, 4785, 2388, 1455, 3294, 3294, 1944, 1177,
-    1455, 2909, 3017, 3312, 4805, 977, 1570, 2971, 1185, 1570, 4016, 2308,
-    3423, 1455, 1455, 3597, 3647, 5512, 5519, 3647, 5512, 1968, 1080, 3470,
-    1455, 6385, 6468, 4416, 6468, 3597, 3599, 3508, 2090, 5556, 2902, 2089,
-    4673, 5918, 1593, 6310, 4115, 884, 2286, 4096, 4398, 4292, 4389, 4107,
-    4447, 4118, 4402, 2629, 1757, 3639, 4729, 1104, 4729, 5256, 3039, 1938,
-    4969, 3881, 2618, 5482, 893, 767, 2369, 2837, 5040, 60, 2587, 4819,
-    3047, 1777, 540, 4740, 60, 5588, 540, 141, 4998, 3967, 989, 755,
-    3536, 2750, 2433, 1647, 3287, 2294, 1701, 5491, 4819, 1861, 982, 2967,
-    2312, 1129, 967, 959, 4396, 4805, 4148, 2161, 3167, 2205, 4016, 2949,
-    1909, 925, 1757, 2428, 2428, 3397, 3596, 2143, 2999, 2987, 2988, 3290,
-    3290, 1607, 4016, 2296, 2663, 2296, 6456, 6046, 2859, 6050, 6097, 6049,
-    6211, 6379, 6052, 6443, 1778, 4655, 6349, 4016, 4016, 925, 4016, 767,
-    4016, 1309, 5691, 1287, 1771, 1412, 2450, 5149, 1392, 3597, 2044, 2671,
-    1416, 1678, 3908, 1096, 5924, 1096, 1096, 822, 1096, 1097, 1497, 1497,
-    1497, 1194, 2902, 4876, 4016, 4358, 897, 1012, 4094, 2472, 4644, 1142,
-    5809, 4819, 6171, 2567, 1058, 1059, 1435, 3269, 2930, 1053, 1654, 2206,
-    4256, 420, 5335, 4040, 2080, 4848, 823, 83, 1495, 926, 5667, 1099,
-    2994, 1189, 4711, 3479, 1189, 3356, 4669, 3051, 2080, 724, 3000, 3117,
-    3235, 782, 899, 4780, 4779, 3158, 2994, 5675, 4014, 4014, 2255, 2460,
-    2860, 2548, 3455, 3452, 3455, 3080, 861, 3262, 4700, 3596, 5506, 3596,
-    4695, 3596, 2288, 2562, 1747, 1324, 2509, 2300, 4908, 4948, 3300, 1268,
-    2578, 2577, 548, 4994, 3453, 3287, 1268, 774, 862, 49, 4951, 3952,
-    2745, 4885, 3129, 6011, 1060, 3650, 2363, 6008, 2346, 4671, 3629, 5628,
-    1336, 1171, 4994, 4006, 6416, 2363, 4724, 4639, 1057, 6161, 3845, 3917,
-    3793, 3788, 3788, 3788, 3788, 3792, 4720, 4720, 3788, 3786, 3788, 3788,
-    3996, 4107, 489, 3240, 4910, 4863, 1179, 1100, 2805, 3064, 2236, 3101,
-    1676, 1704, 4133, 1478, 2841, 1505, 3597, 1646, 4858, 4910, 3923, 3706,
-    5861, 3947, 3597, 881, 2335, 1653, 4274, 3206, 2032, 1979, 2777, 1331,
-    1980, 1331, 3206, 4274, 3975, 1980, 1115, 3240, 2511, 2460, 849, 3206,
-    1331, 3206, 3206, 214, 4964, 4761, 2982, 319, 3597, 3712, 2531, 4901,
-    5007, 3226, 1162, 5426, 2460, 3597, 3597, 5973, 3066, 5682, 3597, 4280,
-    1060, 4278, 2324, 3710, 2070, 3597, 838, 3597, 3812, 489, 860, 580,
-    2589, 3300, 59, 2335, 4876, 6259, 59, 3597, 2691, 5680, 2541, 547,
-    1215, 949, 5680, 1659, 1716, 1716, 1716, 949, 3479, 874, 1747, 1716,
-    949, 3482, 2111, 3258, 3480, 4723, 1607, 1177, 1096, 2838, 2041, 1613,
-    2041, 1126, 2838, 2043, 3240, 4751, 2651, 5387, 3730, 3058, 5344, 4283,
-    1697, 1697, 4389, 4026, 4026, 2371, 1943, 1943, 1943, 1949, 1944, 4029,
-    1945, 4026, 4032, 4034, 4029, 1938, 2667, 886, 887, 2477, 2476, 1210,
-    1177, 1156, 2610, 1945, 1942, 3487, 1936, 1755, 1755, 6411, 1944, 4050,
-    4023, 4058, 4058, 4024, 3579, 4026, 4026, 1940, 3487, 3487, 1902, 4058,
-    743, 2650, 2634, 2503, 2700, 4199, 1855, 2396, 1267, 4150, 4266, 2451,
-    3336, 5037, 1119, 2860, 3309, 2325, 1090, 4700, 1090, 2898, 2898, 2362,
-    2362, 2265, 213, 1598, 1778, 2635, 3577, 1919, 830, 909, 3126, 1185,
-    5680, 3123, 3276, 1602, 1387, 1945, 1945, 1945, 3216, 2710, 2710, 6354,
-    6364, 6441, 6355, 5832, 796, 805, 795, 796, 795, 2446, 1697, 1399,
-    1399, 2373, 1431, 1939, 2872, 786, 2437, 5207, 772, 2460, 4464, 2754,
-    395, 4944, 4944, 1567, 3497, 2729, 1774, 1605, 2253, 4035, 165, 923,
-    5369, 165, 376, 3049, 4279, 5689, 1032, 1443, 1443, 1156, 1393, 1393,
-    2857, 3227, 3362, 3377, 3405, 3441, 3405, 3053, 2703, 1911, 3190, 4039,
-    1463, 4044, 1076, 1549, 3439, 4027, 2335, 1387, 4195, 2005, 5556, 3264,
-    3472, 4279, 4059, 1341, 1341, 1692, 4032, 4034, 5977, 947, 5977, 1331,
-    4056, 2415, 4056, 4059, 1454, 1119, 2133, 886, 3160, 2686, 1571, 4189,
-    315, 6119, 3234, 1988, 2991, 2766, 4084, 5692, 3677, 1570, 1921, 1563,
-    6041, 3463, 1236, 4240, 4894, 1492, 2921, 2704, 2778, 3283, 3283, 3553,
-    5400, 1372, 1371, 1098, 2736, 5779, 2713, 1105, 2641, 3072, 2641, 3684,
-    3055, 1045, 2970, 1003, 3729, 2087, 45, 3513, 1142, 2083, 2392, 3187,
-    2560, 165, 1041, 4435, 2402, 3038, 4429, 2364, 2395, 2364, 5884, 2389,
-    3398, 1735, 1437, 2835, 1033, 1757, 3154, 1528, 897, 735, 1803, 3958,
-    4746, 1815, 1066, 1966, 2838, 1293, 2788, 3262, 3337, 2749, 2915, 2786,
-    2786, 1716, 1364, 1941, 2710, 3560, 1607, 2803, 2822, 3355, 767, 1145,
-    778, 4769, 2221, 2220, 2220, 2222, 3596, 1687, 1262, 1096, 1281, 1687,
-    1761, 4994, 2367, 1687, 3092, 2324, 1647, 817, 4907, 1117, 4971, 2841,
-    2783, 1544, 1544, 1719, 2511, 2205, 1387, 5714, 2791, 1687, 5725, 2348,
-    1069, 841, 4994, 345, 67, 3267, 2621, 284, 6308, 6391, 5224, 905,
-    595, 263, 2838, 1968, 1286, 1866, 1687, 983, 4954, 2208, 4954, 4954,
-    3410, 6071, 4976, 2068, 3517, 874, 874, 1913, 4710, 1076, 2991, 4019,
-    1272, 970, 3130, 4016, 6380, 3597, 2433, 2447, 2803, 1227, 4026, 4871,
-    4964, 812, 2430, 4279, 2691, 3149, 1197, 2691, 3788, 2453, 5706, 826,
-    1096, 6199, 5746, 3099, 3006, 2036, 5680, 2036, 2036, 5680, 886, 2038,
-    452, 4024, 875, 2154, 908, 2576, 5399, 2937, 1747, 1657, 2765, 1748,
-    5710, 3603, 3597, 2100, 4894, 6331, 5186, 5969, 2749, 3552, 5703, 2226,
-    5105, 4976, 3207, 4848, 4940, 764, 1504, 1504, 3240, 2803, 2803, 3117,
-    4402, 3421, 4531, 4128, 4128, 4976, 2527, 3328, 565, 3321, 2040, 1287,
-    5014, 4297, 5371, 4909, 4909, 106, 4812, 461, 4952, 4964, 4848, 4673,
-    3597, 5688, 4203, 2369, 4735, 1152, 1152, 1672, 1033, 6246, 4686, 4703,
-    4703, 4964, 4964, 4686, 851, 4085, 4952, 4628, 4964, 979, 4458, 3117,
-    2587, 2901, 4309, 1323, 811, 6326, 2140, 1497, 2345, 3857, 2382, 2910,
-    4134, 5704, 1791, 3188, 4127, 4127, 4850, 3220, 4994, 2662, 5805, 2696,
-    3597, 5410, 2705, 1290, 2901, 2901, 2183, 4952, 918, 6103, 3372, 4655,
-    2213, 3240, 2783, 4316, 3597, 4420, 3727, 2743, 3305, 1987, 1217, 1987,
-    1987, 3305, 1402, 2838, 2348, 3506, 1105, 1466, 1466, 3063, 6246, 4924,
-    4950, 5623, 4915, 1144, 1549, 6326, 507, 5210, 2520, 4198, 2948, 1424,
-    1744, 1425, 3218, 3357, 1575, 2290, 1215, 4848, 1189, 2629, 5374, 4927,
-    4848, 4848, 99, 1687, 3597, 6058, 5975, 6058, 1131, 5630, 2777, 1744,
-    813, 813, 3488, 3285, 4316, 1414, 4976, 955, 4976, 807, 3600, 2732,
-    5115, 5115, 3556, 3238, 1007, 1289, 6276, 3558, 6217, 4809, 5518, 3555,
-    6452, 3039, 6454, 1803, 920, 5519, 3153, 5249, 5762, 4655, 3556, 5280,
-    2299, 5296, 2753, 3557, 6460, 3754, 1019, 5249, 4179, 6197, 5509, 2553,
-    5196, 3391, 702, 4655, 6008, 4016, 2930, 4800, 1447, 3994, 3597, 1033,
-    4805, 2446, 2306, 6126, 1107, 6472, 3220, 4512, 2508, 5736, 5256, 2271,
-    2273, 3295, 2259, 2398, 2066, 2271, 868, 2396, 768, 2271, 2196, 761,
-    1655, 2263, 2273, 2271, 3486, 6259, 452, 2962, 2259, 1060, 6452, 3398,
-    1530, 6165, 6165, 1189, 4149, 2119, 6352, 2393, 3515, 1907, 1908, 5625,
-    4133, 841, 3517, 3154, 3153, 78, 1882, 5381, 5382, 5387, 5387, 5382,
-    5382, 1687, 1104, 268, 5392, 268, 5258, 923, 1437, 913, 3241, 979,
-    4973, 905, 2822, 5416, 5419, 4340, 4781, 1449, 1449, 2307, 4357, 4357,
-    3348, 5064, 5093, 3901, 3901, 5069, 5061, 5094, 5060, 2855, 6124, 120,
-    5580, 4200, 6120, 4211, 564, 1017, 3039, 2533, 6457, 3041, 1083, 5265,
-    3725, 504, 3039, 1073, 5538, 1938, 3184, 3184, 5378, 2599, 1193, 1687,
-    959, 3317, 3983, 3603, 4757, 3134, 4757, 871, 5556, 5560, 4204, 5556,
-    1910, 5556, 448, 5393, 5393, 4927, 4515, 4332, 2576, 3754, 6090, 5504,
-    6278, 4164, 4531, 4292, 481, 4484, 4202, 5575, 5584, 5583, 5584, 5584,
-    6459, 5517, 5065, 1815, 1815, 4352, 5569, 5519, 5800, 950, 4709, 1099,
-    1099, 4148, 1915, 921, 921, 1915, 1027, 1725, 2817, 1725, 2666, 921,
-    5575, 5424, 3597, 5575, 5519, 5519, 6021, 5209, 1803, 1803, 1938, 3184,
-    1712, 5456, 4337, 3470, 5068, 5726, 2822, 4341, 6291, 6290, 5979, 6290,
-    3859, 5408, 5408, 923, 1450, 3017, 4343, 4519, 5965, 4505, 2177, 5070,
-    5584, 5416, 5083, 5765, 1506, 6454, 6454, 5429, 5429, 5429, 5397, 5397,
-    1903, 1708, 1846, 3123, 3659, 2348, 2108, 3478, 2180, 5239, 2814, 5267,
-    909, 2050, 5541, 5575, 5591, 658, 5519, 5584, 5528, 5541, 5581, 3891,
-    4162, 6120, 5522, 197, 299, 5591, 3215, 5269, 5264, 1189, 1757, 2902,
-    3420, 1096, 548, 2904, 6404, 3300, 3854, 5096, 3508, 3860, 3853, 2370,
-    856, 856, 4354, 5560, 2449, 2449, 840, 2420, 5771, 2687, 2687, 5783,
-    3863, 5992, 6253, 1498, 6251, 6436, 5538, 5680, 926, 5543, 3657, 81,
-    5537, 5543, 1803, 1237, 3184, 3401, 1863, 2201, 5110, 5111, 5080, 702,
-    5389, 3597, 5389, 5389, 5148, 5148, 5079, 2305, 1803, 1803, 1803, 2576,
-    1409, 5285, 3241, 6442, 3241, 1820, 880, 2956, 5253, 1592, 2892, 5306,
-    5556, 534, 3017, 5449, 2669, 2216, 735, 2593, 1076, 1765, 5270, 5270,
-    5592, 1093, 5383, 5381, 186, 5572, 2902, 5079, 634, 4819, 5252, 4353,
-    4353, 5392, 1189, 722, 3094, 722, 2168, 3667, 3327, 1614, 3151, 1614,
-    1576, 1330, 1330, 3438, 1492, 1687, 1968, 3228, 6080, 3228, 6275, 3309,
-    3309, 6080, 3228, 813, 2103, 3394, 539, 5213, 1242, 1241, 1241, 3153,
-    1297, 4176, 1297, 923, 4166, 927, 5359, 5359, 4251, 443, 2046, 2046,
-    4757, 2702, 1312, 1312, 1312, 1225, 169, 2717, 2621, 2621, 819, 4247,
-    3690, 3689, 5365, 5365, 1910, 5365, 5368, 4249, 957, 4276, 5067, 3426,
-    894, 1096, 1765, 1765, 3151, 2119, 2537, 1096, 1765, 5312, 5311, 1933,
-    5309, 5272, 4211, 3293, 3293, 2971, 2385, 5250, 5336, 5362, 5423, 2703,
-    1708, 5928, 897, 2379, 2693, 2377, 2379, 2378, 2021, 2021, 3315, 923,
-    908, 957, 905, 3702, 3008, 2595, 5385, 5275, 6191, 5274, 4250, 6280,
-    5411, 4342, 4342, 4518, 4342, 5266, 5268, 2856, 1662, 5640, 2855, 2622,
-    1516, 6320, 5458, 1450, 1536, 5422, 873, 2335, 4975, 5993, 2928, 2928,
-    4741, 4741, 4436, 5772, 4742, 1449, 4742, 4742, 4613, 2475, 1932, 4964,
-    787, 787, 787, 3597, 3425, 2902, 1096, 3425, 4900, 4682, 4016, 4736,
-    4885, 4127, 2816, 807, 2543, 4782, 3506, 839, 3421, 1661, 2542, 2822,
-    3599, 2589, 4636, 4721, 1447, 1447, 767, 6056, 6012, 4848, 1651, 3597,
-    5583, 1651, 3599, 1816, 3032, 2511, 1932, 4438, 6468, 4924, 440, 1687,
-    249, 6298, 1588, 6298, 6209, 242, 6356, 6357, 3764, 6356, 5481, 221,
-    231, 4851, 988, 4646, 4655, 452, 4464, 4464, 3122, 1889, 3639, 6233,
-    3649, 3639, 3934, 2335, 3627, 3354, 1687, 537, 1707, 1001, 5886, 1092,
-    3309, 3230, 1171, 3838, 5122, 537, 3230, 590, 1707, 3587, 3639, 5580,
-    1001, 2041, 2041, 2041, 1379, 1780, 6097, 918, 918, 3955, 6017, 2047,
-    4606, 6012, 4668, 3574, 4971, 754, 5968, 900, 2071, 3959, 3808, 3509,
-    2460, 766, 736, 3443, 6089, 6151, 6082, 5702, 2053, 5701, 900, 5699,
-    6198, 6200, 6337, 6309, 5986, 5680, 5700, 5919, 6265, 6265, 5985, 6470,
-    5677, 5711, 5674, 5662, 5856, 5633, 3090, 5709, 5895, 6323, 6344, 6344,
-    6203, 5737, 6060, 5858, 1256, 5695, 6063, 1255, 5990, 5029, 3194, 3518,
-    2335, 2335, 5319, 5320, 5008, 4661, 2687, 3499, 6146, 4793, 6020, 6297,
-    1463, 4661, 3500, 2661, 6161, 1161, 2911, 767, 2801, 3492, 3492, 2300,
-    818, 818, 5708, 6103, 2511, 1444, 5071, 6330, 5556, 2528, 4484, 3496,
-    4971, 1093, 3027, 323, 6394, 4899, 6394, 2950, 4668, 5955, 3497, 6297,
-    4924, 4941, 4673, 4899, 3490, 617, 342, 5890, 5029, 2687, 5496, 931,
-    3233, 279, 4402, 2016, 1274, 1564, 2107, 2052, 857, 3172, 4330, 6395,
-    224, 338, 4344, 321, 3046, 5889, 5009, 2357, 4951, 1379, 2185, 5708,
-    3057, 5955, 2258, 784, 2359, 3218, 4171, 279, 638, 1729, 1705, 3647,
-    2570, 5186, 3641, 4514, 4514, 3241, 4275, 4924, 4924, 6224, 3421, 3639,
-    3820, 3820, 955, 955, 3770, 3450, 2173, 2183, 4661, 4924, 3595, 4924,
-    4812, 4925, 4402, 108, 397, 4380, 4925, 4899, 4899, 4899, 6020, 6051,
-    6048, 6237, 6391, 6391, 6020, 4283, 3083, 429, 1449, 4471, 4146, 4791,
-    3082, 4533, 4279, 4523, 5768, 1842, 1841, 3145, 3139, 2395, 1174, 869,
-    3144, 870, 3142, 4924, 4819, 4819, 4924, 1311, 5638, 4944, 5786, 4944,
-    2980, 4196, 4770, 4384, 4731, 2291, 2882, 5538, 3073, 4428, 419, 6020,
-    4731, 4933, 2883, 4932, 4525, 6346, 4409, 6248, 5380, 5568, 4932, 4647,
-    3378, 4927, 4769, 4769, 2882, 85, 2877, 4768, 1229, 4778, 5726, 5016,
-    4531, 4792, 4739, 5261, 4925, 4924, 2621, 4926, 4926, 4661, 4667, 4924,
-    3494, 4491, 4667, 4925, 4753, 5887, 4925, 4374, 357, 4998, 4371, 4925,
-    1379, 603, 6021, 6469, 2470, 1870, 1870, 6162, 423, 3265, 3295, 5100,
-    5072, 5390, 5366, 5275, 6097, 6118, 515, 5639, 2467, 2465, 2464, 5932,
-    2764, 2466, 6346, 2604, 3258, 6260, 6118, 4107, 2471, 2469, 5177, 5180,
-    5080, 2469, 6261, 4209, 738, 6367, 6225, 4833, 4833, 3153, 4697, 3505,
-    2950, 6026, 4405, 4006, 849, 1750, 4256, 5435, 1757, 786, 2202, 3733,
-    2202, 1764, 6270, 2227, 4754, 5650, 4668, 4163, 4308, 4279, 3421, 3502,
-    4489, 3421, 4891, 4496, 957, 4637, 5307, 4990, 6237, 1718, 6020, 4843,
-    6020, 2380, 5803, 6366, 6237, 6237, 6377, 4980, 6237, 6237, 6237, 4843,
-    5775, 5775, 2059, 1862, 702, 6030, 3239, 3819, 3819, 3819, 3819, 6391,
-    3772, 3253, 4986, 3277, 3232, 3233, 3233, 1873, 2729, 2204, 306, 5373,
-    4873, 1546, 1687, 4874, 2041, 1915, 5336, 5769, 2310, 5955, 4300, 4305,
-    5325, 813, 2115, 3218, 5243, 2959, 3329, 1529, 1493, 943, 2199, 3484,
-    2200, 2264, 2264, 3717, 1607, 2838, 4684, 4684, 3804, 4812, 3597, 3595,
-    3560, 4758, 2611, 5915, 5938, 5003, 1943, 5913, 1670, 3798, 1757, 4746,
-    2653, 6209, 6211, 4191, 1099, 2292, 4839, 1934, 4191, 2707, 4906, 4746,
-    6192, 472, 6021, 4939, 4950, 5880, 4337, 5800, 4092, 2219, 3803, 2848,
-    831, 4924, 5721, 3421, 5891, 2254, 857, 6439, 4695, 2901, 4795, 6008,
-    6008, 2660, 4949, 5790, 5144, 2916, 941, 943, 944, 943, 2199, 945,
-    945, 4196, 4873, 185, 4994, 3421, 554, 4739, 4362, 2214, 4812, 4805,
-    4920, 4941, 4966, 106, 4874, 4874, 550, 2922, 4315, 6327, 3382, 5700,
-    6153, 4873, 1998, 4949, 4773, 4942, 4647, 399, 405, 406, 5887, 648,
-    4860, 3603, 553, 6331, 1056, 4860, 5656, 3698, 551, 764, 2977, 102,
-    325, 101, 4374, 731, 4676, 717, 407, 2919, 4941, 4939, 4818, 6011,
-    3218, 131, 407, 3909, 4362, 374, 378, 203, 1303, 6209, 2508, 3658,
-    1890, 3961, 3960, 5844, 4133, 2428, 1530, 801, 2324, 1362, 5680, 1727,
-    3117, 3833, 1698, 2715, 3408, 2137, 6300, 1870, 2247, 6117, 6118, 1024,
-    4150, 6211, 6211, 6098, 6211, 6021, 6213, 2249, 5857, 6212, 3864, 3218,
-    1448, 6392, 5845, 3816, 3816, 3801, 3871, 3846, 3846, 2997, 2288, 6328,
-    4812, 4361, 6377, 6377, 4599, 4988, 4927, 1487, 4939, 4988, 4599, 1898,
-    4911, 1049, 4757, 5976, 5629, 5629, 1687, 750, 750, 3597, 2471, 1414,
-    6328, 4148, 4246, 3117, 1493, 1283, 897, 6021, 2387, 4531, 4148, 4483,
-    733, 1740, 1757, 4491, 1743, 1739, 1739, 2101, 4756, 1711, 1711, 6379,
-    4655, 4639, 6318, 4644, 1901, 2037, 3304, 3304, 4791, 4491, 4491, 4805,
-    1883, 2633, 2271, 1140, 3232, 3233, 3232, 1128, 916, 3603, 1442, 4834,
-    3421, 4833, 4812, 4815, 4817, 4817, 4971, 4971, 4998, 6386, 4684, 5633,
-    6387, 3852, 4531, 5585, 4526, 3031, 3048, 6403, 3254, 1867, 3061, 3270,
-    2725, 1010, 4405, 3034, 6021, 4927, 3717, 3717, 4952, 5151, 5913, 1722,
-    6077, 1722, 6076, 1722, 1722, 4924, 4925, 4939, 4647, 1108, 1587, 5916,
-    2166, 5519, 3491, 6021, 6389, 4788, 1085, 4994, 2569, 3196, 1541, 3194,
-    3194, 4939, 943, 945, 4634, 4634, 2192, 2192, 3823, 6180, 5007, 5530,
-    5530, 1229, 1229, 2687, 1725, 4894, 4748, 1733, 5003, 5005, 4805, 6193,
-    5902, 6187, 3348, 4832, 1725, 1329, 2310, 5769, 4939, 3168, 3348, 1157,
-    1154, 4232, 1749, 1070, 6081, 1687, 2828, 2828, 842, 952, 4239, 4253,
-    3712, 6342, 1429, 1724, 3367, 2259, 2757, 3139, 3139, 1732, 4150, 250,
-    5556, 1728, 2173, 6075, 2230, 953, 1114, 2175, 2227, 2226, 2186, 2186,
-    2226, 2176, 1389, 176, 6008, 6008, 6201, 6236, 5902, 1898, 1318, 1068,
-    2226, 1932, 2507, 986, 2595, 447, 2514, 1984, 672, 1381, 2143, 2143,
-    2143, 3168, 6379, 3168, 1227, 1985, 1382, 4459, 1527, 4279, 4459, 4435,
-    959, 1726, 489, 948, 1917, 843, 1916, 1916, 1028, 4107, 1672, 4301,
-    702, 4207, 2595, 4442, 2468, 2468, 3146, 5705, 2099, 1096, 6237, 4976,
-    4475, 1758, 4200, 1155, 1265, 1693, 3328, 1248, 2479, 1266, 6008, 3060,
-    3059, 2605, 2605, 4661, 5902, 847, 5819, 6438, 1248, 2605, 847, 1734,
-    3328, 1266, 2605, 4475, 6438, 6326, 2495, 3328, 2495, 4216, 4207, 281,
-    956, 4223, 1756, 1537, 4279, 3647, 4863, 2693, 702, 4497, 6271, 1986,
-    6394, 900, 3495, 3305, 3489, 1991, 3303, 2687, 2605, 4531, 3808, 2310,
-    4476, 5817, 5673, 5660, 6230, 2746, 2746, 3355, 1429, 4732, 6149, 1817,
-    5764, 4165, 5418, 1734, 4200, 959, 6229, 6008, 5763, 5769, 6055, 5932,
-    3168, 5968, 6150, 1081, 1301, 2579, 1142, 3187, 4433, 2677, 4272, 701,
-    491, 4241, 6092, 6185, 1789, 4714, 5951, 6091, 5767, 6245, 1845, 5767,
-    2067, 6091, 4138, 1577, 153, 5211, 6081, 1672, 1672, 1726, 4289, 4528,
-    4528, 459, 199, 199, 2484, 4924, 4602, 2151, 6468, 5399, 878, 1531,
-    2595, 6114, 4943, 3013, 1068, 6457, 821, 821, 3675, 3728, 3342, 3728,
-    3687, 4162, 5538, 3344, 3345, 1481, 3686, 3343, 1190, 5504, 3687, 4162,
-    609, 2109, 3975, 3951, 4228, 4227, 1420, 1102, 3639, 4444, 5112, 3421,
-    302, 5883, 6099, 5719, 301, 612, 4234, 4146, 480, 196, 2023, 4167,
-    4610, 574, 5121, 610, 348, 1206, 2703, 1136, 613, 4396, 4396, 301,
-    416, 5209, 2335, 1505, 1687, 2205, 2454, 49, 301, 4610, 2335, 3603,
-    3097, 2324, 3097, 4858, 596, 271, 1325, 1821, 2640, 2023, 302, 611,
-    3724, 3724, 3724, 1778, 657, 4600, 640, 423, 451, 690, 409, 5581,
-    63, 1549, 444, 2129, 4407, 4216, 5755, 2542, 3597, 924, 1412, 4853,
-    4823, 4461, 4823, 432, 432, 438, 2049, 4877, 2995, 3803, 454, 414,
-    413, 441, 184, 692, 4351, 698, 180, 439, 433, 692, 684, 600,
-    601, 3191, 2594, 4233, 4240, 3191, 4244, 5432, 4236, 4231, 644, 430,
-    190, 2552, 425, 4408, 307, 688, 688, 5874, 5448, 204, 5907, 1474,
-    4848, 5115, 5115, 4350, 5757, 4350, 4350, 4927, 5222, 6393, 5233, 4118,
-    4269, 3943, 4492, 203, 3728, 548, 2511, 3312, 5899, 3398, 4831, 4831,
-    4507, 5950, 1546, 2635, 2635, 2635, 2635, 5374, 5374, 2717, 2460, 2717,
-    3363, 5502, 5005, 6265, 6135, 4994, 4633, 978, 2930, 335, 978, 679,
-    4148, 807, 2335, 5877, 2919, 6102, 3749, 1865, 2298, 1209, 972, 5641,
-    4663, 5982, 4707, 1856, 4531, 4116, 3729, 3729, 5519, 4724, 4743, 6468,
-    5019, 4724, 1856, 4743, 4743, 732, 5680, 2105, 765, 1115, 897, 3241,
-    1757, 4964, 3102, 2092, 5555, 79, 1697, 1872, 3102, 914, 914, 2902,
-    5803, 3320, 4174, 6122, 1054, 4506, 4506, 2133, 158, 3682, 4966, 1607,
-    6130, 5173, 6380, 5289, 1856, 5240, 5557, 4084, 5556, 3110, 464, 3798,
-    3320, 2041, 6097, 3320, 6054, 1045, 1391, 1045, 1046, 1047, 1250, 2664,
-    1045, 3320, 1056, 4181, 6108, 6107, 4169, 5343, 4308, 5214, 5905, 5439,
-    4169, 4451, 4169, 5412, 4169, 5242, 5156, 4492, 4169, 3017, 2707, 6020,
-    4416, 3923, 3876, 3947, 6468, 6021, 6181, 2335, 4654, 993, 4994, 5816,
-    5759, 5759, 5759, 600, 5634, 5927, 4218, 4321, 6288, 3826, 5860, 4467,
-    816, 1687, 2542, 1397, 5145, 4714, 4983, 4983, 1701, 342, 194, 561,
-    3810, 6231, 315, 6431, 1471, 2341, 1737, 833, 6413, 463, 5988, 6086,
-    5770, 6085, 1032, 203, 1621, 3286, 1980, 2227, 2787, 1627, 1630, 2635,
-    3441, 2687, 3465, 3283, 1937, 816, 4736, 1033, 4695, 1661, 1637, 957,
-    2134, 3733, 3404, 1513, 1347, 1168, 1168, 4994, 1268, 2070, 1625, 2070,
-    2460, 3279, 3372, 2274, 3282, 1632, 1640, 1755, 6415, 948, 781, 2685,
-    2227, 2227, 2039, 1990, 1624, 948, 1633, 4804, 2687, 1755, 2683, 3282,
-    1132, 2688, 1347, 781, 3287, 3289, 3355, 3288, 5633, 6027, 3280, 3281,
-    1177, 3280, 3284, 2433, 1270, 3367, 2734, 1579, 1623, 1381, 3236, 2893,
-    2804, 1625, 1381, 1381, 984, 2396, 117, 57, 2509, 2672, 774, 2587,
-    4994, 844, 1164, 2509, 1825, 1189, 1612, 3032, 1092, 1128, 6400, 4924,
-    2088, 2822, 140, 5792, 52, 52, 5235, 5284, 4329, 5825, 4421, 5108,
-    4303, 4819, 5222, 3597, 2880, 110, 3429, 2332, 3932, 94, 94, 2032,
-    2033, 3003, 73, 3597, 77, 3108, 3990, 4216, 4605, 3597, 2170, 4293,
-    3849, 194, 1485, 2178, 4695, 6005, 768, 6005, 4651, 3998, 4493, 5244,
-    4681, 3238, 5960, 2163, 3975, 161, 544, 3531, 1687, 3837, 6021, 3528,
-    5420, 5421, 2300, 5075, 3639, 6021, 4754, 5013, 2226, 445, 4297, 4224,
-    5061, 6046, 5012, 5688, 4155, 5712, 4402, 4404, 6310, 5472, 4454, 3868,
-    4625, 4625, 4236, 615, 5461, 5119, 5183, 5439, 3925, 496, 221, 5842,
-    3868, 4486, 4427, 5717, 6348, 6095, 6249, 5717, 6380, 6156, 4118, 1318,
-    4402, 4388, 390, 255, 371, 367, 3240, 3002, 5323, 5321, 5323, 167,
-    151, 3037, 2335, 1484, 1484, 1484, 951, 5337, 1122, 1524, 1460, 4350,
-    72, 3728, 4732, 2511, 2854, 4350, 1414, 3619, 3574, 3187, 2335, 2126,
-    888, 4504, 886, 3473, 3619, 3904, 3171, 2193, 3639, 5325, 897, 361,
-    887, 3663, 3619, 3766, 2126, 120, 886, 5886, 3904, 5865, 3619, 5879,
-    3744, 931, 931, 1765, 5529, 2621, 4076, 5080, 2041, 5442, 461, 140,
-    6331, 3518, 4539, 4930, 4415, 4539, 4930, 4812, 4930, 6020, 207, 6343,
-    2460, 2367, 2105, 2703, 2703, 1142, 1192, 1060, 833, 2218, 3742, 1001,
-    3742, 1007, 3272, 3378, 3378, 2561, 1892, 943, 1685, 3875, 3875, 1005,
-    3971, 1994, 2860, 4967, 4971, 4256, 677, 1723, 497, 3972, 3597, 2987,
-    774, 1803, 315, 3740, 4087, 4087, 3740, 3740, 3740, 3744, 1682, 3613,
-    1215, 3017, 3597, 3241, 1695, 2672, 3623, 769, 3404, 5477, 3826, 2459,
-    3733, 3691, 3733, 1686, 3819, 3746, 3746, 3746, 3742, 3742, 3744, 3691,
-    3742, 3733, 3744, 3691, 1683, 1683, 1684, 3743, 3748, 3098, 229, 4443,
-    965, 3073, 5118, 2441, 3043, 2440, 3744, 2302, 3739, 3948, 2262, 3753,
-    1461, 2589, 1837, 2993, 2992, 2990, 3163, 3597, 3136, 3341, 4927, 5939,
-    4927, 1306, 5976, 4364, 5201, 3039, 4927, 5834, 2885, 5287, 5287, 5747,
-    6259, 4684, 1229, 5927, 6201, 6201, 5968, 3240, 3039, 5738, 2595, 1906,
-    4772, 5150, 4963, 6239, 6296, 6101, 1287, 5323, 5476, 6214, 432, 6448,
-    4962, 1190, 5728, 259, 208, 6372, 6322, 2359, 5722, 3595, 1244, 2359,
-    2359, 2359, 4944, 3117, 4538, 6379, 2226, 5722, 5773, 3839, 2593, 6346,
-    6346, 6304, 2385, 4927, 5791, 4155, 1905, 4141, 2270, 5901, 2355, 1794,
-    1073, 1073, 1073, 1073, 1074, 347, 4927, 3517, 5543, 1258, 2054, 3470,
-    2961, 2971, 2920, 5669, 6065, 5788, 6322, 1252, 4927, 6375, 104, 6374,
-    6370, 6371, 6109, 6250, 6061, 5893, 6109, 6339, 6059, 6334, 6335, 6153,
-    5701, 6435, 6402, 6402, 6204, 6382, 5906, 6402, 6402, 6402, 6221, 5718,
-    1958, 1957, 4713, 4016, 6453, 6140, 5749, 3599, 1955, 1955, 6398, 1527,
-    705, 5732, 2597, 4759, 4759, 4693, 4655, 3125, 4655, 5788, 4757, 3150,
-    2595, 1056, 1056, 1259, 6064, 6338, 2891, 2576, 6174, 6415, 4659, 6020,
-    5815, 926, 6331, 948, 6021, 5814, 5694, 6000, 5930, 5947, 948, 6147,
-    5931, 6073, 5945, 4927, 5912, 5911, 6331, 6202, 6381, 6062, 1693, 2356,
-    3595, 1177, 2278, 2281, 3261, 2280, 2652, 2576, 1532, 2276, 2276, 4664,
-    4041, 3525, 1693, 1693, 2352, 5946, 2353, 2356, 3525, 5724, 5773, 4927,
-    6057, 6285, 359, 6286, 6284, 3204, 4915, 3032, 2488, 850, 1573, 1230,
-    1888, 1734, 1280, 2367, 1896, 2803, 6032, 2595, 4851, 3290, 6195, 3001,
-    3001, 3001, 3893, 3887, 126, 3887, 140, 3001, 1932, 4695, 1061, 926,
-    901, 1527, 776, 1033, 2838, 3290, 1932, 423, 4819, 6028, 1189, 5680,
-    6028, 4804, 2511, 4805, 1219, 301, 4430, 245, 5039, 5209, 3639, 2803,
-    1174, 3201, 888, 6331, 2987, 3597, 189, 189, 3234, 5575, 5491, 2901,
-    3807, 1315, 5294, 5491, 1323, 6326, 6156, 5560, 5557, 6080, 5039, 578,
-    2621, 3240, 4994, 2159, 4505, 3192, 4699, 4699, 3164, 2929, 1033, 1033,
-    2133, 1174, 4923, 4024, 3517, 2015, 3517, 4315, 5522, 5039, 4716, 2084,
-    3241, 6047, 4993, 6021, 4715, 6380, 6244, 4846, 2460, 5683, 1343, 4286,
-    4286, 1216, 1244, 2253, 5957, 4402, 4402, 6244, 2899, 4402, 3560, 6271,
-    2407, 3597, 3587, 3977, 3440, 1547, 6011, 757, 4819, 2971, 4876, 757,
-    3218, 4790, 1852, 1647, 2167, 4876, 6011, 4894, 768, 4788, 6011, 3968,
-    4894, 3799, 4790, 758, 3088, 1831, 2566, 660, 2369, 4666, 3532, 3545,
-    3547, 3542, 1455, 3542, 3543, 3546, 3535, 744, 5539, 3283, 4861, 2007,
-    3990, 2500, 6384, 3425, 1784, 1963, 1279, 2629, 4372, 57, 3788, 2635,
-    58, 2087, 3296, 3425, 3425, 4084, 5224, 5224, 5224, 1687, 2308, 2753,
-    6452, 4757, 2651, 4309, 2605, 3033, 2605, 2651, 3534, 4973, 3533, 4073,
-    5481, 2651, 2703, 3170, 1687, 4084, 5997, 4084, 3581, 2554, 6161, 2438,
-    2554, 2554, 2743, 2677, 2206, 2446, 2189, 1775, 1090, 4994, 4994, 932,
-    3815, 3815, 3700, 3700, 3839, 3596, 2753, 3011, 5511, 2308, 1259, 902,
-    5256, 921, 3541, 3172, 2484, 2484, 3134, 2607, 2604, 3403, 1628, 3534,
-    838, 5224, 838, 1060, 2919, 932, 1895, 932, 879, 933, 934, 932,
-    1708, 958, 1606, 2446, 1891, 4006, 4118, 4770, 4287, 5958, 4279, 653,
-    4484, 4118, 4402, 3411, 675, 6399, 4905, 6358, 4402, 5557, 5557, 6310,
-    4281, 3470, 6008, 2682, 6008, 5960, 5148, 5148, 4431, 6296, 2681, 1400,
-    4769, 4971, 3872, 4402, 4769, 532, 5216, 5222, 4122, 4286, 6041, 6020,
-    1223, 6066, 1891, 3295, 2987, 4396, 3134, 4123, 4116, 4123, 6472, 6025,
-    6025, 3878, 3948, 4709, 6119, 3817, 6003, 2332, 3953, 4216, 4443, 1954,
-    3692, 5995, 4232, 4232, 4160, 5937, 4160, 4455, 4455, 4455, 4454, 4156,
-    4453, 6112, 4455, 4180, 4475, 4509, 4403, 6379, 6094, 5800, 4402, 4402,
-    4118, 4232, 6274, 1225, 3240, 3032, 1687, 1527, 4107, 3368, 5299, 5281,
-    5338, 5547, 5827, 5074, 5353, 4695, 5827, 5225, 5444, 5339, 5436, 5283,
-    5358, 651, 2456, 5696, 5689, 4964, 5080, 3512, 4912, 5575, 6020, 860,
-    6324, 4994, 4913, 4976, 4964, 4402, 5404, 5556, 4352, 5288, 6259, 4914,
-    1154, 4236, 1177, 610, 5982, 5712, 6310, 4157, 3873, 4260, 4912, 4912,
-    5189, 4534, 2333, 5120, 5465, 5465, 5439, 3873, 4322, 4316, 4485, 5696,
-    1663, 5219, 4110, 3744, 6073, 5934, 4807, 992, 3329, 4678, 2128, 2313,
-    3393, 2327, 1932, 3559, 3559, 6021, 5256, 6080, 6381, 66, 5698, 2886,
-    1406, 1851, 1968, 3542, 2887, 3309, 2419, 4816, 3447, 1329, 6271, 2335,
-    1503, 2522, 6272, 6271, 3052, 1542, 5948, 5504, 1265, 2634, 1187, 1187,
-    5161, 2865, 6271, 5717, 2391, 1406, 1687, 1687, 3106, 4091, 2424, 1119,
-    3421, 3309, 897, 1479, 3077, 2930, 3861, 3309, 1388, 333, 1021, 3153,
-    2377, 3828, 5500, 6346, 6310, 4769, 1210, 3862, 5025, 3853, 3737, 3851,
-    77, 993, 2531, 6326, 1687, 5002, 2263, 2263, 1687, 1086, 3295, 3190,
-    3560, 1932, 1945, 4605, 5492, 1795, 1127, 3559, 3301, 3559, 1229, 2735,
-    1751, 309, 2658, 3309, 2158, 5880, 6103, 6103, 6444, 2288, 78, 4073,
-    4927, 3970, 1322, 3745, 5497, 1314, 4901, 6166, 1827, 1826, 1172, 3538,
-    2860, 332, 2839, 3065, 1054, 2840, 2839, 6428, 6428, 5508, 5004, 1768,
-    620, 4919, 906, 1687, 1687, 5575, 282, 258, 5730, 1968, 6423, 5576,
-    6021, 5735, 1970, 6067, 107, 1782, 4535, 5141, 107, 5356, 1130, 1130,
-    1133, 2890, 4919, 1094, 1687, 2436, 4709, 2953, 3309, 4691, 2790, 2674,
-    2439, 5184, 1152, 3324, 2677, 1136, 2092, 2851, 1177, 2743, 2688, 2930,
-    2334, 3292, 1136, 2092, 2205, 1712, 3843, 2092, 2092, 1341, 2811, 1341,
-    1743, 720, 2994, 2909, 1449, 2496, 1112, 2956, 620, 6462, 3230, 3807,
-    4245, 5885, 6273, 624, 4235, 4460, 3354, 133, 5538, 4613, 3376, 4613,
-    1643, 3639, 4107, 764, 2878, 2878, 2901, 841, 2455, 1825, 4613, 437,
-    437, 4347, 6172, 1364, 1894, 6227, 4484, 4107, 620, 630, 631, 4851,
-    4623, 5080, 5849, 308, 309, 1837, 452, 452, 452, 308, 270, 5749,
-    5622, 3951, 489, 4508, 5188, 5188, 5704, 6468, 5188, 6468, 157, 3626,
-    4508, 1802, 3597, 423, 4508, 1174, 423, 5222, 4084, 3098, 439, 3056,
-    4270, 2822, 189, 174, 187, 559, 2838, 2977, 6457, 1604, 2639, 4819,
-    50, 559, 3586, 3756, 1610, 6447, 3757, 1452, 3754, 3283, 3754, 3754,
-    1611, 3754, 3754, 3758, 3760, 3634, 1611, 1474, 3758, 3582, 3582, 3681,
-    4256, 489, 2348, 5680, 2018, 2433, 3597, 2939, 3597, 1410, 452, 6307,
-    5644, 3115, 1878, 4819, 6136, 5647, 5649, 6299, 6257, 4127, 5560, 4216,
-    4216, 4461, 3596, 4216, 4216, 1481, 5111, 4148, 4148, 4225, 3619, 3734,
-    4216, 5117, 3595, 4428, 4232, 4216, 4208, 2811, 3595, 3880, 3663, 3619,
-    3704, 2672, 4050, 3993, 4009, 4009, 4008, 4008, 4709, 3973, 3783, 5937,
-    3965, 3470, 3965, 3965, 3768, 2972, 3965, 3161, 3975, 4042, 5583, 6057,
-    4225, 4819, 3070, 4956, 4216, 3992, 896, 1660, 3992, 3682, 3992, 3992,
-    4207, 4069, 2680, 5018, 3778, 3955, 3786, 3631, 4074, 4810, 3773, 6209,
-    3960, 3822, 1844, 3781, 3781, 6401, 5963, 3784, 5872, 4760, 5872, 3784,
-    882, 2502, 884, 1063, 1837, 2516, 4014, 665, 5091, 5091, 5559, 5092,
-    5501, 124, 5090, 5099, 5585, 2901, 6253, 3940, 1058, 3649, 4354, 5574,
-    4417, 5245, 5957, 5465, 6433, 494, 1778, 3834, 3649, 5447, 4072, 2846,
-    3671, 3070, 3902, 3824, 6209, 3785, 3993, 4024, 4050, 4024, 3595, 6319,
-    5631, 3694, 2644, 1173, 4773, 2622, 752, 5651, 3153, 5796, 5966, 5631,
-    5631, 5631, 824, 3999, 3996, 2526, 4000, 4002, 4065, 1069, 3995, 3782,
-    3996, 3997, 5446, 3996, 3787, 3788, 3999, 1089, 3685, 666, 5662, 3597,
-    1400, 3664, 5850, 6118, 6207, 4161, 4903, 1687, 3738, 4063, 3689, 128,
-    4921, 4014, 3915, 3709, 3708, 6048, 6391, 4219, 3938, 3898, 3900, 3900,
-    3975, 3898, 3914, 3898, 3981, 3895, 3975, 3888, 3916, 3761, 3975, 4087,
-    4087, 3899, 3836, 3836, 3836, 3987, 3988, 4023, 4023, 1993, 2897, 4057,
-    4019, 3388, 645, 4045, 4048, 4048, 4046, 4046, 1993, 984, 4048, 2549,
-    1762, 1712, 5991, 3310, 6085, 4084, 4084, 4085, 4084, 3483, 4088, 4088,
-    4084, 4084, 4088, 3799, 3775, 6256, 5109, 4253, 3993, 3639, 3993, 5588,
-    4216, 4297, 3663, 5984, 5984, 4071, 4058, 718, 3423, 4088, 2846, 3963,
-    886, 3773, 977, 4014, 4004, 3596, 4356, 4066, 3690, 4004, 4004, 4004,
-    4004, 1591, 4090, 4010, 4078, 4012, 3844, 4009, 667, 3764, 6253, 3639,
-    5806, 4019, 4043, 4023, 4019, 452, 3921, 4024, 2326, 483, 4041, 4041,
-    4605, 5967, 4107, 4016, 4016, 3251, 829, 4024, 4024, 3192, 3192, 3192,
-    867, 1174, 2557, 2672, 984, 3441, 6267, 4879, 3663, 511, 4297, 1856,
-    77, 5933, 3687, 3712, 5538, 903, 903, 1465, 2879, 771, 3086, 3087,
-    760, 764, 759, 760, 762, 771, 766, 768, 771, 760, 2977, 2979,
-    5009, 3482, 3482, 3482, 3588, 2670, 5566, 2981, 2977, 1543, 2874, 1920,
-    2452, 2979, 5566, 2979, 2258, 3482, 2673, 2324, 1687, 4819, 2324, 574,
-    2226, 4409, 6391, 1005, 2508, 6422, 1825, 841, 3565, 1825, 845, 5575,
-    73, 1356, 1481, 1619, 2342, 736, 234, 1773, 4073, 5139, 3948, 5140,
-    5140, 5121, 5426, 5120, 5172, 3422, 4447, 5447, 4252, 5800, 5556, 6238,
-    5174, 5175, 2458, 2308, 5543, 5329, 5080, 5218, 5328, 5289, 5463, 2567,
-    5291, 1697, 1822, 4655, 5080, 5957, 5104, 1776, 2621, 2546, 3202, 1834,
-    1770, 3576, 6116, 6116, 1687, 5552, 2987, 1901, 2775, 780, 2621, 5080,
-    1050, 353, 3094, 5545, 5414, 5169, 4939, 2186, 1726, 1154, 5101, 3434,
-    5130, 4449, 2678, 5086, 4153, 5380, 4994, 5590, 5590, 4531, 2621, 5085,
-    5102, 5084, 5590, 6024, 5106, 5888, 2932, 2164, 4484, 1321, 548, 2048,
-    5900, 5179, 5350, 5405, 5462, 5036, 2308, 5157, 5543, 479, 369, 183,
-    5302, 5636, 4667, 4476, 6409, 1449, 5059, 4991, 5031, 2935, 5346, 5577,
-    5222, 541, 3560, 6021, 4347, 5224, 5648, 5680, 5910, 5867, 4890, 3597,
-    4006, 4333, 4516, 4193, 5452, 5450, 2197, 2197, 1104, 1104, 3329, 2966,
-    1104, 5277, 5277, 4531, 5545, 5395, 5143, 5468, 5466, 4531, 3274, 1310,
-    4530, 4531, 120, 3275, 3273, 3275, 3275, 3272, 5460, 3275, 4232, 1073,
-    3272, 3302, 841, 5459, 3275, 5500, 4851, 5499, 1561, 2051, 4785, 2308,
-    1020, 4395, 5902, 4339, 574, 4992, 6411, 1997, 4339, 5014, 5483, 2881,
-    4366, 4207, 4851, 3515, 5014, 5129, 5370, 2032, 489, 489, 702, 1527,
-    2911, 3153, 1773, 2554, 2911, 5300, 2595, 2574, 2324, 2324, 1590, 1590,
-    1590, 2691, 2074, 6080, 2264, 2595, 2324, 1045, 2471, 4122, 5254, 888,
-    4434, 3823, 5120, 5229, 5209, 4337, 5211, 5455, 5692, 6200, 4918, 4016,
-    5557, 5080, 4308, 3975, 2998, 5538, 5195, 4321, 5080, 5481, 5190, 5193,
-    5080, 4531, 91, 5484, 5481, 5478, 3429, 5481, 5138, 4292, 1284, 4114,
-    1527, 2145, 1908, 1908, 1908, 1258, 4248, 612, 5557, 4248, 4122, 1527,
-    1527, 5169, 4292, 4114, 5350, 2805, 5437, 5157, 5371, 5307, 5310, 6369,
-    5751, 6440, 4330, 2911, 1694, 466, 5745, 4191, 4191, 4121, 4121, 6209,
-    1145, 1145, 919, 3294, 2251, 1145, 1647, 4316, 2895, 2895, 4258, 3224,
-    5331, 5575, 5063, 4818, 1809, 4976, 4927, 5130, 6326, 6380, 1687, 4982,
-    4348, 3457, 4346, 5409, 4517, 87, 5570, 4484, 2004, 1505, 4318, 4200,
-    4318, 1697, 5192, 3587, 1317, 2157, 3619, 2324, 5553, 5800, 4419, 5800,
-    5586, 5586, 5231, 5197, 2308, 1697, 1173, 6394, 6394, 3140, 932, 4380,
-    3155, 6001, 5415, 3166, 2801, 948, 3933, 2758, 5590, 2621, 5547, 1016,
-    4659, 6347, 1016, 4148, 1015, 5260, 5868, 1318, 255, 392, 522, 5516,
-    5172, 5259, 5929, 5556, 4292, 5375, 6223, 5033, 6020, 4052, 4052, 4655,
-    1851, 6271, 2326, 5443, 4414, 5443, 6228, 4484, 4200, 5216, 4300, 4301,
-    4305, 5206, 5131, 5441, 3166, 2590, 5317, 631, 5154, 364, 5364, 1225,
-    5514, 1708, 3603, 100, 5440, 5481, 179, 65, 3724, 3460, 3665, 120,
-    461, 5794, 3597, 473, 3028, 3028, 768, 3752, 4387, 475, 4385, 5560,
-    4430, 4385, 4385, 495, 4861, 4861, 495, 501, 338, 482, 2388, 482,
-    4374, 346, 6376, 4430, 546, 545, 533, 5355, 516, 337, 243, 499,
-    4436, 543, 6363, 3619, 4430, 4458, 2335, 4948, 4190, 4431, 4431, 5772,
-    5840, 6315, 4232, 3948, 1778, 249, 4432, 504, 333, 237, 3104, 1099,
-    345, 194, 6425, 526, 334, 542, 530, 5248, 1086, 4650, 4650, 6356,
-    487, 5908, 4650, 968, 4452, 6446, 273, 241, 518, 1099, 1607, 327,
-    342, 238, 1307, 507, 5569, 5411, 4344, 4452, 485, 1154, 3503, 3503,
-    946, 1154, 1426, 6271, 469, 206, 520, 503, 4955, 671, 501, 449,
-    232, 525, 1052, 1475, 3990, 505, 192, 357, 5629, 6380, 240, 508,
-    2914, 2915, 2914, 2713, 2914, 1026, 5559, 342, 2914, 47, 504, 507,
-    227, 5389, 357, 4381, 4381, 194, 327, 3103, 331, 3813, 3809, 6350,
-    4297, 3813, 3808, 2661, 3815, 3808, 3814, 3867, 3839, 6105, 6351, 3867,
-    3663, 4254, 6206, 3838, 1837, 6326, 1403, 6365, 4639, 3123, 887, 2493,
-    2803, 3599, 3560, 2460, 4896, 889, 5591, 2460, 889, 6173, 1379, 4885,
-    2542, 5519, 5993, 1007, 3173, 775, 3175, 3173, 813, 2647, 813, 1212,
-    86, 1119, 1687, 813, 2743, 832, 3476, 1295, 833, 813, 1295, 2647,
-    1837, 1295, 813, 2188, 3987, 4107, 1474, 4526, 3295, 3291, 3291, 4526,
-    2205, 3487, 2310, 315, 3218, 6268, 2982, 2982, 3417, 2245, 4497, 2680,
-    886, 296, 1887, 489, 1446, 3046, 829, 2647, 829, 3046, 3046, 1987,
-    3071, 2738, 1001, 1295, 962, 962, 4666, 4655, 4709, 4709, 4709, 4922,
-    4709, 860, 1661, 1691, 1474, 833, 834, 1661, 2866, 1179, 2707, 1474,
-    1474, 1474, 3037, 1996, 3417, 2647, 3417, 1012, 977, 2518, 1864, 1864,
-    2518, 3417, 1012, 4077, 4927, 1837, 5970, 255, 2312, 1503, 2637, 3229,
-    3999, 1753, 4627, 5170, 1249, 3421, 3421, 2324, 4627, 3603, 813, 4742,
-    4924, 5146, 5017, 4188, 5241, 5297, 4329, 2324, 5239, 813, 4277, 3015,
-    5717, 4107, 4857, 1544, 2409, 3099, 2456, 2456, 1338, 3896, 3843, 3454,
-    3454, 2023, 3578, 3748, 5741, 1846, 5835, 632, 5633, 3596, 797, 1473,
-    5829, 3352, 719, 2653, 772, 3420, 3399, 418, 1441, 1409, 1409, 3323,
-    1122, 1138, 3050, 1347, 3131, 930, 930, 2460, 1757, 1145, 3240, 2576,
-    2446, 1033, 2300, 2576, 2780, 2348, 1687, 1794, 3568, 1462, 2629, 1930,
-    1794, 3583, 6271, 1661, 1691, 3161, 2838, 5545, 5538, 3560, 5915, 6211,
-    3297, 4973, 3134, 915, 5181, 5203, 3309, 4160, 3283, 3192, 5582, 891,
-    1177, 1177, 2860, 5690, 2902, 1281, 1489, 2375, 4411, 4411, 4411, 4411,
-    3110, 2512, 2789, 4499, 1358, 2487, 2812, 2812, 2576, 3137, 917, 4998,
-    5216, 1765, 5220, 5220, 4399, 5957, 4471, 5128, 2335, 4440, 4322, 4297,
-    5357, 4440, 5800, 4264, 4425, 4440, 4428, 5127, 4322, 4119, 4297, 4297,
-    3619, 4297, 4297, 4297, 4311, 4311, 5564, 5293, 4326, 4428, 5357, 5352,
-    567, 1644, 5213, 5874, 2296, 563, 5888, 432, 420, 5886, 343, 5155,
-    2971, 971, 2162, 4373, 1190, 981, 2429, 3205, 4615, 2253, 3597, 2428,
-    297, 4531, 5680, 2367, 3597, 3597, 4420, 309, 2460, 767, 2970, 1365,
-    3396, 3478, 1180, 1048, 3396, 1048, 1179, 4902, 1687, 5256, 4897, 2304,
-    2044, 5773, 2989, 3800, 5499, 588, 5499, 2303, 1470, 3073, 2902, 4998,
-    4747, 4374, 2609, 1687, 2848, 1195, 4402, 3663, 2741, 6255, 2741, 2741,
-    1695, 5271, 5079, 2863, 5698, 6141, 5566, 1500, 6019, 1397, 413, 2809,
-    4447, 4447, 5912, 2252, 5875, 2595, 2179, 3210, 4978, 2368, 3210, 3209,
-    2499, 3441, 1449, 4046, 1782, 2310, 4048, 5698, 916, 4057, 926, 2740,
-    3597, 3597, 4016, 4006, 2631, 2093, 2823, 2542, 3505, 1076, 4972, 3175,
-    2851, 2822, 2297, 4885, 1451, 2822, 2824, 2825, 3174, 3118, 2121, 475,
-    2549, 4987, 458, 2542, 6043, 3595, 3595, 5703, 3595, 3596, 3016, 3595,
-    3596, 3595, 4026, 3595, 3595, 5591, 1472, 1174, 5385, 2538, 3560, 2196,
-    1832, 1946, 1060, 1803, 2226, 2217, 1807, 1191, 3134, 3326, 2826, 1803,
-    3520, 3520, 876, 3441, 3364, 1178, 3568, 2837, 574, 2538, 2834, 1405,
-    2834, 1849, 4885, 3166, 2376, 2845, 2902, 1393, 3237, 6417, 2576, 875,
-    3295, 3520, 3408, 3522, 3564, 2847, 2645, 3141, 3379, 3521, 2148, 5983,
-    5983, 6383, 6377, 4630, 1583, 5757, 1533, 1533, 2030, 4160, 6269, 3731,
-    5800, 3696, 137, 1029, 3520, 876, 3890, 5544, 1343, 2226, 2231, 3506,
-    6021, 2340, 5836, 3479, 2253, 1179, 2253, 6056, 2932, 1687, 5949, 5727,
-    6189, 2337, 2748, 3109, 3936, 3922, 2607, 6029, 3950, 1077, 3603, 3538,
-    4480, 4316, 4315, 4422, 3644, 5736, 3134, 1793, 5507, 1803, 3007, 4655,
-    452, 2794, 3006, 4825, 2794, 1600, 3301, 2833, 5626, 4128, 4508, 3597,
-    5921, 5921, 5921, 5921, 1722, 1722, 5278, 3112, 3231, 4673, 3374, 2433,
-    3375, 3375, 72, 2901, 2991, 5920, 1675, 4803, 1889, 4803, 2083, 72,
-    72, 4939, 2794, 4073, 4687, 2206, 2246, 5276, 813, 4687, 1224, 3952,
-    1524, 2385, 2368, 2314, 747, 1038, 1697, 1670, 748, 883, 4971, 923,
-    2852, 3408, 1211, 2213, 2822, 1121, 527, 1333, 3444, 2394, 1621, 2496,
-    5227, 1333, 1033, 2536, 3308, 578, 3444, 3032, 2564, 4350, 2712, 3236,
-    1888, 3290, 2822, 1687, 3599, 3560, 2859, 3599, 1651, 2459, 2791, 3599,
-    3599, 2794, 1353, 2596, 3221, 2233, 1953, 4511, 1545, 2542, 2503, 2348,
-    2675, 1060, 2243, 2243, 4859, 4859, 4016, 4859, 4859, 4924, 5330, 3421,
-    2531, 2531, 2531, 3470, 3877, 4410, 2691, 1596, 1449, 1537, 923, 1449,
-    2677, 2805, 1297, 923, 1449, 2805, 4476, 4484, 1449, 6405, 1207, 4081,
-    5808, 3107, 4822, 2107, 2504, 4216, 5305, 4476, 4402, 4476, 4476, 2721,
-    6431, 2575, 6134, 4188, 4444, 4531, 5112, 4145, 5830, 4428, 4425, 6467,
-    6467, 5844, 4509, 4445, 4445, 6331, 4804, 6133, 4427, 5657, 6254, 4148,
-    6111, 4402, 2612, 4181, 2245, 1058, 1058, 4679, 4230, 4229, 1343, 4642,
-    3421, 5748, 2273, 842, 5838, 5767, 3560, 842, 4804, 2802, 3517, 5670,
-    557, 5014, 5556, 4132, 1714, 618, 421, 602, 431, 5081, 3515, 4295,
-    1508, 583, 594, 255, 282, 2316, 4976, 5996, 5996, 5947, 5125, 5135,
-    1876, 409, 492, 5684, 2830, 5004, 923, 5164, 5413, 5413, 3639, 1793,
-    5823, 1876, 6172, 1856, 5235, 4927, 1877, 1875, 6325, 2838, 5332, 2133,
-    5888, 5717, 5398, 1090, 1257, 1318, 1474, 115, 256, 6310, 204, 470,
-    463, 1234, 1904, 4757, 5524, 5580, 3309, 2602, 1142, 3160, 2603, 3239,
-    3309, 2427, 2952, 2152, 2153, 292, 4055, 4055, 1742, 5693, 5773, 4962,
-    2559, 974, 1287, 3318, 1971, 3238, 5952, 6102, 3146, 1790, 2819, 990,
-    5952, 923, 3147, 2816, 1863, 897, 2582, 1995, 1800, 923, 2651, 1130,
-    2755, 6004, 5952, 3146, 6219, 2133, 2015, 1432, 241, 888, 888, 2638,
-    1056, 1580, 4788, 1581, 2271, 5996, 3550, 1850, 1959, 3355, 5705, 2096,
-    3153, 2516, 5059, 5652, 5705, 833, 2098, 4947, 4927, 6170, 6170, 2994,
-    806, 4016, 2019, 1697, 5415, 3808, 4531, 2756, 2756, 458, 3358, 2605,
-    2238, 2015, 4687, 2677, 6115, 3089, 3089, 2303, 1525, 2396, 574, 5713,
-    971, 6194, 2557, 3185, 3550, 3136, 2335, 1386, 1088, 1385, 1067, 1067,
-    6449, 6449, 1882, 6219, 1591, 5630, 5729, 5729, 777, 833, 1913, 2353,
-    2002, 2996, 5717, 5717, 2226, 5717, 3639, 3021, 5717, 3020, 3288, 2911,
-    5075, 1449, 4841, 4841, 5717, 4994, 3020, 1045, 2576, 5474, 1449, 5717,
-    4639, 5717, 5580, 2073, 4391, 1196, 6288, 982, 967, 2987, 2987, 964,
-    6277, 4687, 2246, 4687, 1934, 89, 2246, 4191, 2133, 2258, 2136, 2258,
-    2097, 3669, 2003, 2677, 2677, 4148, 3168, 1025, 3742, 4283, 3093, 6471,
-    6391, 2100, 5773, 3325, 3325, 2565, 1934, 872, 1356, 1852, 908, 1086,
-    256, 2134, 2135, 2893, 2268, 2894, 5773, 5951, 2474, 787, 2523, 3369,
-    2933, 1787, 2632, 2583, 2369, 1143, 2369, 2588, 2213, 2311, 1940, 3487,
-    3004, 4724, 2573, 3639, 3392, 1251, 4016, 2711, 759, 4973, 1677, 979,
-    626, 2643, 4724, 5130, 1677, 6070, 4952, 1775, 5399, 5399, 687, 221,
-    1887, 2440, 2261, 2031, 3037, 3394, 643, 695, 1846, 794, 1556, 1549,
-    1549, 2987, 2535, 1549, 1848, 1549, 1552, 1551, 1976, 1555, 821, 1554,
-    3722, 2156, 1688, 1556, 1550, 1553, 1027, 1555, 1688, 1556, 3725, 1754,
-    5723, 1291, 3597, 3910, 5039, 4876, 4876, 3134, 3057, 4262, 773, 1049,
-    3432, 2260, 2771, 3971, 3420, 1980, 1101, 1792, 2717, 2264, 1071, 1733,
-    1030, 2973, 804, 6311, 2527, 895, 2673, 792, 1538, 4682, 4695, 3930,
-    1896, 2428, 3943, 1200, 3403, 3652, 2950, 4615, 3951, 3946, 3941, 3943,
-    3924, 3943, 1145, 2997, 1760, 2257, 848, 4452, 4609, 582, 582, 4622,
-    848, 848, 4777, 712, 4805, 2479, 4832, 4614, 98, 4203, 4604, 3347,
-    1925, 4899, 3602, 5689, 5124, 1687, 858, 1746, 4017, 4819, 4818, 5519,
-    4706, 4705, 2822, 1379, 2756, 2838, 4508, 4332, 1819, 6380, 1383, 2524,
-    1676, 4954, 4901, 4901, 1412, 1835, 1412, 6143, 4838, 4603, 4711, 2997,
-    4910, 1896, 1896, 2679, 2679, 5734, 2679, 2664, 2679, 841, 2613, 2613,
-    2861, 2667, 1583, 1364, 3858, 4859, 2533, 3750, 1041, 4884, 810, 922,
-    2458, 2457, 3407, 3407, 1148, 146, 3625, 140, 58, 438, 5084, 486,
-    248, 182, 5782, 4484, 746, 1043, 3425, 2838, 1352, 849, 1103, 5680,
-    2084, 1215, 1365, 1366, 255, 57, 5088, 57, 5774, 3290, 140, 4207,
-    2916, 1190, 4938, 3136, 2166, 1190, 3414, 4867, 3265, 1455, 2659, 6326,
-    194, 2758, 2534, 1786, 2962, 3068, 1757, 4851, 5067, 3067, 5392, 3042,
-    156, 5159, 4176, 156, 1316, 1264, 1264, 5254, 436, 5174, 5281, 2987,
-    4655, 4133, 2192, 1494, 2744, 252, 4780, 6156, 4952, 1011, 2379, 2379,
-    1932, 4968, 3421, 4908, 2226, 6156, 6156, 6156, 4431, 5994, 682, 4256,
-    219, 5381, 4952, 4659, 4785, 2035, 5061, 5275, 4314, 3532, 4812, 5245,
-    2585, 6305, 4400, 3839, 5031, 5209, 5176, 4318, 2000, 2756, 4981, 194,
-    813, 4328, 4397, 5822, 2064, 2561, 4377, 4939, 3157, 3839, 3156, 5868,
-    1015, 3597, 2100, 4604, 5686, 2983, 4820, 1225, 2303, 4263, 4186, 892,
-    5307, 2365, 4457, 4457, 2681, 4084, 2513, 4084, 4279, 2516, 4146, 4188,
-    5235, 3619, 4085, 4120, 4118, 1974, 6068, 2303, 2502, 4084, 4443, 4088,
-    4265, 888, 2094, 1040, 2986, 1215, 486, 2077, 2984, 2985, 3076, 6368,
-    3071, 1993, 2867, 2657, 6333, 462, 6404, 3526, 2907, 1726, 3519, 3703,
-    5510, 863, 862, 3406, 4086, 1060, 3454, 6366, 1744, 1765, 2837, 1203,
-    1765, 2226, 3742, 4884, 5588, 3306, 3982, 2423, 2423, 3192, 3266, 5538,
-    4727, 1353, 3981, 1361, 2206, 1318, 623, 1462, 1318, 2206, 1570, 1570,
-    2424, 4985, 2207, 1570, 1361, 4064, 3987, 3987, 5232, 5560, 6007, 4639,
-    3192, 2508, 4084, 3906, 4087, 4087, 3907, 3290, 5454, 3668, 5015, 3510,
-    6008, 2874, 1625, 3548, 2901, 4086, 1697, 3549, 3380, 2901, 2485, 890,
-    973, 6011, 2529, 5433, 790, 3539, 6326, 6156, 1922, 2148, 2708, 767,
-    768, 4023, 5007, 140, 3133, 770, 461, 530, 501, 1422, 2818, 3441,
-    1806, 1671, 140, 261, 187, 298, 3248, 4116, 1135, 1515, 2044, 4394,
-    4116, 4246, 4107, 4108, 4246, 4415, 3964, 5220, 2805, 68, 304, 659,
-    3964, 4427, 2083, 4127, 1521, 1518, 1518, 2417, 2417, 1519, 1517, 995,
-    4127, 1518, 2805, 4127, 1518, 3948, 1161, 2805, 2805, 1519, 945, 5720,
-    2116, 4107, 4107, 2805, 4469, 4134, 4476, 4537, 3493, 4476, 4537, 1474,
-    1474, 1699, 4394, 5209, 6222, 4283, 4198, 4198, 4232, 4188, 4282, 4462,
-    2805, 649, 4264, 6168, 4264, 3975, 3975, 3975, 1474, 5575, 886, 4411,
-    6018, 3241, 4488, 4488, 1321, 4252, 2959, 4805, 6176, 1213, 4531, 4347,
-    4169, 3335, 1690, 4411, 4216, 4253, 1316, 5080, 6458, 5204, 5463, 5231,
-    5290, 4427, 2300, 4966, 5314, 1962, 1202, 4831, 2169, 574, 3120, 4484,
-    4832, 3646, 5062, 4016, 1151, 2027, 1176, 3331, 1092, 6226, 2464, 443,
-    1398, 572, 427, 2291, 494, 2868, 2386, 3173, 5229, 2028, 1234, 2394,
-    4300, 3159, 2815, 2867, 2029, 574, 4369, 636, 5166, 579, 641, 1583,
-    1583, 1491, 2610, 916, 4016, 592, 1838, 3134, 639, 1123, 1309, 588,
-    4976, 642, 1638, 581, 2151, 591, 51, 2997, 3665, 3341, 3665, 1803,
-    3218, 4067, 1297, 5902, 1312, 5731, 1031, 4075, 5923, 3763, 4073, 3808,
-    5580, 1032, 3702, 3692, 1505, 4075, 3671, 3680, 3886, 3597, 5147, 3419,
-    5318, 6220, 4683, 5711, 2694, 4981, 4783, 1932, 3355, 1915, 1880, 4851,
-    5734, 1601, 4353, 3451, 2050, 3038, 1096, 1002, 4500, 4611, 5219, 6302,
-    4448, 1677, 1677, 2755, 6303, 1096, 4110, 310, 3651, 422, 2041, 3597,
-    3474, 568, 1703, 1703, 702, 668, 1964, 4749, 4749, 3975, 4430, 4393,
-    1481, 6021, 4749, 4226, 703, 702, 6074, 1741, 818, 4950, 3251, 3663,
-    3716, 5971, 2621, 363, 1738, 4276, 3349, 891, 668, 313, 383, 220,
-    4370, 727, 341, 710, 5164, 4006, 4335, 4438, 5080, 4292, 3808, 4107,
-    729, 4366, 4366, 4390, 139, 116, 660, 4377, 4378, 4367, 721, 390,
-    212, 4363, 5567, 4376, 706, 702, 4376, 523, 5553, 4386, 140, 140,
-    1801, 994, 140, 6041, 5666, 1915, 140, 245, 248, 247, 249, 4499,
-    3952, 3942, 4973, 249, 308, 4147, 5222, 1245, 6310, 4216, 2811, 4215,
-    4430, 5922, 149, 2479, 383, 281, 293, 216, 281, 4023, 5392, 2130,
-    283, 144, 145, 261, 3597, 4690, 284, 261, 284, 4886, 5116, 308,
-    380, 4212, 266, 266, 351, 4213, 370, 409, 4220, 70, 5882, 643,
-    619, 6023, 5221, 2344, 2344, 5221, 4466, 3754, 4769, 4830, 4520, 6222,
-    5473, 4275, 5958, 5958, 3320, 5267, 4252, 2621, 4084, 791, 1918, 4146,
-    791, 791, 157, 5057, 5818, 5818, 3935, 2115, 6215, 4805, 3874, 4492,
-    4444, 3117, 5017, 1177, 608, 6414, 5245, 5372, 633, 5188, 5538, 5080,
-    5580, 4365, 168, 4484, 492, 6446, 5342, 5780, 5821, 154, 4365, 4376,
-    166, 6177, 647, 3830, 4402, 3762, 999, 3639, 4927, 2987, 4026, 998,
-    4656, 4657, 4658, 5968, 686, 997, 999, 444, 1279, 999, 829, 5574,
-    2508, 5630, 4338, 651, 2398, 2822, 2679, 587, 368, 5215, 3758, 1278,
-    3355, 3751, 973, 1002, 2401, 2403, 6356, 647, 298, 3606, 3989, 4079,
-    4079, 4082, 3832, 6012, 319, 3639, 3831, 3069, 1045, 3638, 3956, 3678,
-    4169, 5538, 6310, 1852, 1854, 393, 4350, 4531, 5367, 1421, 1421, 1705,
-    1414, 3312, 4684, 2186, 5556, 5273, 5913, 5333, 1019, 1019, 5453, 4382,
-    2827, 1234, 5329, 574, 3685, 5877, 3780, 315, 5877,
+    822, 3282, 3692, 2907, 5179, 5111, 6058, 6103, 3318, 59, 4049, 6198,
+    5837, 4786, 5918, 6489, 6088, 5433, 5575, 3333, 1355, 138, 5875, 2928,
+    5470, 3660, 2166, 1281, 6643, 6643, 3058, 3465, 3994, 5272, 241, 3463,
+    723, 4389, 998, 3466, 2759, 3686, 3432, 3467, 4856, 1103, 2963, 2604,
+    4173, 4533, 4114, 3684, 3817, 5134, 2247, 977, 3502, 3710, 4116, 4123,
+    2145, 1539, 1257, 3782, 3782, 4009, 3684, 3684, 3817, 4860, 2881, 4180,
+    4180, 3014, 4116, 6212, 3890, 2082, 3768, 3768, 3768, 2691, 6115, 5837,
+    3446, 3163, 782, 1361, 4246, 5736, 2281, 2279, 2630, 4246, 4246, 4865,
+    5133, 4865, 5133, 500, 5137, 4008, 4919, 6199, 6483, 6195, 5935, 6237,
+    6482, 2041, 4758, 3502, 4775, 1279, 4758, 3502, 449, 3502, 3502, 779,
+    4876, 5062, 4866, 4866, 3082, 2022, 5057, 5392, 3387, 1722, 3523, 3082,
+    3083, 2572, 3317, 57, 1530, 3317, 3686, 2626, 2625, 3426, 1279, 4758,
+    6332, 4770, 2373, 1279, 3692, 1279, 4770, 5077, 2562, 4983, 4770, 1245,
+    1247, 5000, 2486, 5001, 4999, 1244, 1243, 2607, 2748, 4136, 5445, 1243,
+    5081, 3686, 6183, 4977, 4924, 1061, 3854, 2037, 2373, 1606, 4393, 2126,
+    5697, 5697, 4770, 1244, 4974, 4735, 4234, 2864, 4234, 6183, 2355, 417,
+    3005, 2650, 2650, 5514, 5593, 3884, 5427, 4111, 5894, 6172, 2562, 3684,
+    969, 6074, 3873, 809, 2919, 2249, 1496, 5747, 3479, 5103, 4630, 4533,
+    3007, 1301, 1120, 2991, 2334, 1604, 1259, 4245, 2332, 3268, 5697, 4207,
+    5115, 1927, 1602, 1602, 4396, 2963, 6643, 3781, 4826, 3494, 5135, 5576,
+    5671, 2397, 5062, 360, 251, 4496, 251, 176, 4662, 208, 6038, 6118,
+    4949, 2461, 726, 2824, 5133, 4942, 4454, 6481, 3446, 6198, 3907, 5969,
+    1700, 78, 5815, 6197, 6599, 6196, 5802, 5814, 5967, 6187, 5972, 174,
+    3184, 2643, 2299, 2964, 1059, 1059, 1055, 1055, 1058, 1056, 3669, 1523,
+    1056, 2749, 1057, 2677, 996, 598, 5065, 4100, 4564, 5902, 5901, 4564,
+    4101, 4096, 4565, 5902, 3819, 626, 4349, 4082, 6348, 1093, 6488, 4099,
+    4574, 6347, 77, 6252, 4570, 3819, 2120, 2512, 3098, 54, 968, 3891,
+    2082, 4135, 1556, 1530, 1530, 427, 6057, 6543, 5829, 6514, 2297, 6641,
+    6102, 3539, 4073, 4826, 1327, 4827, 4826, 4826, 5205, 5911, 4826, 6049,
+    153, 5090, 2133, 2484, 1782, 5666, 4186, 1355, 5103, 5524, 6059, 5133,
+    2880, 4621, 3190, 5046, 4351, 3282, 2617, 2617, 5103, 4903, 5643, 2617,
+    1999, 2389, 3317, 4908, 227, 227, 5617, 5017, 3692, 4732, 4835, 1100,
+    4758, 4770, 1483, 6055, 6509, 6510, 4758, 4940, 4743, 4743, 6243, 2285,
+    6371, 2134, 2163, 3502, 3313, 4300, 2126, 4770, 536, 4818, 3557, 2384,
+    3698, 1688, 3931, 2813, 2813, 2599, 1064, 2599, 2268, 72, 4308, 72,
+    72, 72, 5133, 5133, 3686, 3685, 2789, 1753, 2156, 5288, 4465, 3190,
+    4073, 2883, 3686, 3686, 4940, 2860, 5407, 2209, 6643, 5110, 3686, 687,
+    3686, 3074, 3686, 2825, 2949, 6040, 4865, 4865, 3190, 5066, 5714, 3686,
+    3035, 4973, 2129, 3239, 1929, 574, 60, 613, 4603, 5303, 5303, 4811,
+    4988, 5400, 2364, 4736, 4736, 2511, 2512, 6643, 6187, 1700, 3592, 2121,
+    1501, 3317, 4869, 927, 392, 3686, 5145, 5110, 4623, 809, 5142, 4207,
+    1831, 865, 2583, 2583, 1831, 1970, 1389, 4072, 5636, 3686, 3079, 6356,
+    3985, 1617, 1619, 3885, 2393, 2374, 1526, 2316, 1157, 2512, 1412, 3686,
+    2890, 1055, 6460, 5103, 3368, 4786, 5137, 957, 3811, 2862, 1641, 1120,
+    2862, 2085, 2085, 1641, 4534, 3684, 3317, 3685, 3709, 3684, 1752, 3685,
+    2963, 3730, 3900, 3317, 3943, 3189, 1961, 1961, 4195, 485, 3382, 3685,
+    5691, 673, 4862, 4871, 4903, 2560, 3368, 2900, 3647, 3655, 4534, 5643,
+    2923, 2355, 4210, 4613, 1752, 5837, 1393, 1393, 4818, 2030, 3686, 773,
+    3075, 5691, 3070, 5032, 1407, 1258, 3407, 2724, 2724, 5012, 5012, 2774,
+    2384, 640, 5837, 3495, 2855, 2539, 1859, 2928, 2928, 2681, 394, 1503,
+    2169, 2330, 6362, 1259, 271, 6375, 2854, 2430, 2310, 786, 2310, 142,
+    5381, 1730, 2104, 2102, 3622, 2888, 4125, 1731, 1738, 4116, 1622, 2351,
+    2268, 3922, 2897, 2852, 1257, 3070, 832, 1961, 2100, 2100, 610, 609,
+    518, 2703, 2789, 5082, 3240, 3921, 5988, 1050, 1622, 2633, 2671, 773,
+    1028, 407, 590, 1375, 2114, 1375, 5546, 1204, 1263, 4770, 2919, 3686,
+    3686, 4546, 5891, 825, 4073, 5030, 2268, 1488, 1907, 2268, 5029, 1370,
+    1370, 2276, 2534, 2268, 4468, 1157, 5700, 2352, 6128, 2201, 1289, 568,
+    4373, 5691, 2963, 2685, 5837, 2035, 1693, 4873, 1583, 590, 5133, 1055,
+    590, 2908, 5133, 1905, 2549, 2133, 2907, 2641, 3684, 1139, 2643, 4522,
+    5837, 173, 4373, 5253, 1102, 3453, 1139, 1580, 1677, 2781, 1139, 2779,
+    2397, 2343, 1274, 823, 823, 1102, 4918, 622, 3357, 2982, 1923, 633,
+    2512, 2040, 2484, 1140, 2862, 254, 647, 3095, 636, 3502, 2813, 5340,
+    5342, 1279, 259, 4988, 3552, 4173, 5021, 2119, 3226, 3590, 3317, 500,
+    500, 3592, 500, 1728, 3592, 3592, 856, 3009, 3564, 937, 2416, 586,
+    3922, 2120, 73, 4225, 2049, 1276, 6039, 3919, 3865, 3647, 2168, 2819,
+    986, 2247, 3884, 3578, 5062, 4937, 1689, 1201, 3712, 1687, 5860, 3851,
+    1397, 2117, 3803, 3938, 3502, 3497, 3499, 2288, 3498, 5055, 1154, 5062,
+    4601, 1055, 4068, 3669, 1316, 2513, 945, 2923, 1119, 500, 842, 773,
+    2963, 4620, 3592, 855, 4227, 3564, 937, 2399, 2400, 592, 3692, 2416,
+    2763, 4406, 5643, 2105, 1734, 6228, 1734, 2319, 3647, 4846, 1736, 6447,
+    1604, 2564, 5380, 4425, 4395, 5628, 828, 5573, 6322, 2099, 3189, 2096,
+    4928, 4900, 5898, 1510, 6322, 4285, 4285, 2387, 6183, 4900, 4843, 6323,
+    4284, 4284, 6320, 5085, 4986, 2097, 2846, 4277, 2098, 4985, 5814, 2978,
+    6549, 4914, 3295, 4739, 4940, 3269, 5711, 6142, 1416, 6183, 2170, 772,
+    2051, 1561, 5736, 3219, 4231, 4605, 5026, 5026, 4207, 6495, 6183, 3601,
+    3673, 2599, 2356, 5672, 6183, 4312, 4663, 2941, 5996, 3047, 5791, 4909,
+    3686, 3516, 3527, 5133, 5133, 5548, 5514, 4494, 5518, 536, 3468, 3234,
+    3590, 1641, 4803, 1409, 2418, 2048, 1574, 2418, 4406, 1705, 1688, 2787,
+    2383, 1147, 1147, 4585, 3502, 1283, 1067, 2189, 1492, 2191, 3315, 1827,
+    2189, 3647, 3590, 2827, 519, 3315, 2957, 727, 5736, 4227, 5912, 3076,
+    2512, 2213, 1534, 5736, 4796, 649, 5777, 804, 5736, 3914, 1274, 3273,
+    5837, 5743, 5736, 4335, 1696, 4953, 2416, 3501, 1550, 2912, 4754, 3318,
+    3446, 6139, 3684, 4832, 4832, 1106, 5897, 1461, 924, 924, 2584, 2675,
+    6442, 1748, 2190, 5702, 3315, 2105, 1573, 470, 3537, 2007, 2656, 3160,
+    3653, 6251, 1089, 2384, 3317, 3263, 1728, 1116, 1116, 1089, 5651, 970,
+    1924, 5488, 5501, 575, 1680, 5692, 1535, 3688, 1592, 2826, 4077, 3867,
+    3925, 809, 809, 1850, 1825, 5019, 1849, 676, 4096, 4122, 4124, 3781,
+    3604, 1848, 1851, 4187, 5780, 1168, 3502, 1743, 6547, 3378, 3224, 2643,
+    3378, 4214, 4207, 2967, 3028, 2967, 3098, 5692, 3071, 1145, 1172, 1420,
+    770, 4207, 6553, 2245, 3242, 6628, 4600, 2355, 5837, 2512, 2512, 2512,
+    2513, 2364, 1184, 1184, 4808, 4808, 2677, 1711, 1880, 3051, 750, 4940,
+    6638, 2630, 2379, 6087, 44, 3872, 1201, 764, 2023, 3647, 3647, 4984,
+    2210, 2210, 3617, 2556, 904, 1084, 1127, 1371, 782, 3662, 5367, 5167,
+    2296, 6639, 1127, 5367, 2295, 5693, 1495, 6137, 1433, 1609, 3417, 5777,
+    5838, 6123, 6123, 1269, 4892, 2058, 6219, 2336, 4758, 3502, 3502, 3502,
+    287, 4755, 5092, 3502, 5153, 5006, 4988, 3502, 4905, 4783, 4783, 5035,
+    455, 434, 4876, 5062, 2677, 5007, 5005, 5005, 5035, 4907, 1083, 5083,
+    1641, 1784, 1055, 2073, 2373, 1696, 2373, 2373, 856, 2073, 6632, 2134,
+    1468, 5308, 4906, 593, 4757, 1675, 4240, 4234, 4234, 4230, 4234, 1446,
+    6140, 5025, 4985, 3791, 520, 6008, 1279, 1279, 3502, 1279, 5032, 1279,
+    449, 3729, 4770, 2881, 2228, 1187, 2397, 1279, 1860, 5865, 945, 3686,
+    5914, 55, 822, 500, 5836, 5217, 6577, 2247, 3088, 2748, 2061, 5240,
+    3832, 3838, 1309, 6400, 1019, 3247, 1874, 3473, 1005, 4818, 3051, 4758,
+    1279, 5092, 3502, 4747, 4876, 5097, 5381, 5096, 5096, 779, 4369, 4114,
+    2460, 2460, 4833, 3759, 2065, 1204, 3510, 2178, 4287, 4311, 1315, 2875,
+    1167, 2165, 1204, 3475, 5818, 6302, 6496, 6304, 4326, 982, 986, 979,
+    986, 1440, 3111, 1441, 960, 4985, 1274, 2944, 2944, 3332, 2439, 6584,
+    1274, 3092, 2416, 963, 2950, 2982, 2758, 2384, 2749, 2749, 4933, 4932,
+    1055, 2982, 2981, 2106, 2106, 2082, 1120, 5778, 2107, 3975, 5228, 4031,
+    1338, 5908, 4558, 2891, 4823, 707, 1026, 1055, 5310, 1295, 2611, 6585,
+    5669, 1728, 1728, 1728, 1970, 2460, 6422, 2341, 1378, 3210, 77, 3408,
+    4188, 2354, 2677, 2354, 4891, 5834, 870, 3949, 2500, 871, 5810, 6382,
+    2354, 6183, 2354, 6448, 6130, 2428, 2354, 96, 3946, 1641, 3647, 96,
+    5032, 3635, 3502, 963, 2184, 2237, 1705, 1257, 5847, 5847, 1827, 4347,
+    3475, 2358, 4996, 1006, 1593, 2897, 5702, 3315, 4897, 5216, 4897, 389,
+    1477, 4784, 1100, 2578, 5789, 88, 3838, 1594, 6161, 487, 3592, 3438,
+    2866, 3336, 2843, 616, 2419, 3980, 2844, 3294, 2828, 3270, 5860, 3729,
+    1689, 1044, 3733, 1217, 3452, 2809, 5140, 1531, 2013, 2938, 3733, 1319,
+    4736, 1732, 2744, 1642, 2744, 1688, 1966, 2451, 2713, 3475, 3736, 2358,
+    4197, 3268, 3450, 98, 5139, 1410, 3273, 3429, 4819, 5946, 5155, 1891,
+    1891, 5138, 2869, 242, 4922, 4207, 6377, 3806, 3929, 2001, 4216, 2291,
+    3221, 2351, 3811, 4207, 6175, 902, 4269, 3780, 1055, 3368, 2564, 1934,
+    2748, 4637, 5550, 817, 817, 3051, 1487, 1434, 2881, 602, 531, 5397,
+    1340, 2841, 4972, 3318, 3320, 943, 1524, 3502, 4940, 5105, 3321, 3192,
+    3324, 3197, 1055, 4127, 3199, 5729, 5729, 1745, 5701, 5702, 5621, 103,
+    3936, 5745, 3604, 6610, 3294, 3029, 5985, 3058, 2259, 1119, 2064, 2019,
+    1373, 2416, 5847, 4610, 4592, 2633, 6490, 6625, 2042, 2700, 1001, 5786,
+    1952, 4574, 4611, 2151, 2151, 3502, 1088, 4946, 1600, 2214, 2880, 1919,
+    2044, 1231, 5835, 3502, 5108, 523, 1337, 949, 2355, 3685, 4988, 1204,
+    2963, 2443, 1204, 2562, 1561, 2355, 3569, 4613, 4114, 2000, 2653, 2733,
+    1818, 3445, 675, 4112, 4010, 4122, 4112, 1871, 2831, 2881, 3604, 901,
+    2416, 6545, 3929, 256, 5334, 5115, 2433, 540, 5470, 3391, 4751, 2515,
+    4275, 5274, 3361, 3220, 3773, 5143, 733, 3511, 5812, 3246, 336, 345,
+    2323, 5812, 1975, 3688, 6257, 6207, 3190, 142, 1722, 3684, 4300, 4552,
+    3815, 3526, 990, 4025, 2065, 3869, 1115, 268, 2180, 4549, 4659, 1159,
+    6042, 1159, 1159, 4658, 1159, 4549, 6324, 4670, 4947, 4948, 4354, 4550,
+    715, 122, 4087, 3855, 1364, 2005, 2005, 2418, 3929, 5390, 4580, 419,
+    3929, 2619, 237, 852, 2462, 2462, 2794, 1633, 3004, 1358, 2397, 2397,
+    293, 293, 4514, 3817, 2290, 2291, 3674, 666, 3275, 167, 3394, 3143,
+    2311, 3489, 3929, 3929, 4060, 283, 3051, 1364, 4903, 2692, 2692, 4620,
+    3051, 4620, 5133, 1071, 2990, 3051, 3514, 4607, 1096, 4107, 5452, 569,
+    569, 1427, 4087, 4087, 2453, 4085, 2233, 4240, 6495, 4921, 4921, 4921,
+    178, 2153, 1068, 1836, 6346, 1786, 1036, 873, 4087, 4087, 1539, 5964,
+    3817, 3809, 3811, 1532, 2105, 3800, 1696, 827, 2105, 3508, 6220, 2920,
+    74, 6065, 4029, 124, 1234, 4443, 3502, 950, 6105, 5133, 1465, 794,
+    2573, 2133, 1375, 5837, 1732, 1871, 1685, 1162, 1743, 2961, 1743, 832,
+    2760, 6553, 3221, 3601, 3922, 6573, 3317, 540, 4954, 1893, 4240, 2258,
+    4770, 1949, 904, 1679, 1784, 5017, 2982, 2562, 6647, 1279, 5219, 2037,
+    2040, 2178, 5355, 1055, 2258, 2562, 2225, 1534, 2633, 1603, 2641, 1038,
+    3430, 1266, 869, 3392, 3442, 4922, 2907, 1244, 1361, 2909, 974, 919,
+    3169, 1565, 1374, 1388, 4075, 1464, 1685, 3455, 1135, 2384, 4378, 4954,
+    2256, 1497, 2455, 2449, 6182, 1947, 1722, 577, 1646, 5073, 1120, 2179,
+    256, 3686, 4416, 4418, 4406, 2881, 476, 4316, 4546, 5958, 4546, 3884,
+    4546, 3368, 4632, 4877, 6184, 2919, 5067, 2567, 5582, 4546, 2298, 3026,
+    4953, 2389, 948, 5698, 4970, 3692, 2298, 1802, 2345, 3368, 1130, 6026,
+    2564, 2389, 2345, 3195, 3692, 2298, 1802, 5081, 2917, 4801, 2760, 4865,
+    4865, 5587, 3398, 5061, 5031, 948, 948, 6180, 5625, 5118, 4792, 3486,
+    3274, 2223, 1274, 4953, 4792, 2974, 3389, 1059, 4770, 2144, 1375, 3047,
+    1254, 3569, 591, 3766, 4923, 4923, 2410, 1029, 5695, 5695, 5713, 2161,
+    1934, 1135, 1934, 1135, 1934, 3601, 2816, 3335, 3335, 4370, 2040, 1472,
+    945, 1722, 5778, 3997, 5564, 5564, 6212, 861, 861, 1870, 1858, 3141,
+    1463, 3412, 2356, 983, 5104, 5021, 4867, 4766, 1654, 3552, 2484, 1225,
+    3552, 3434, 3552, 1883, 6294, 6375, 4354, 1832, 4155, 3951, 4770, 5837,
+    4780, 2603, 1211, 949, 4870, 6007, 945, 1832, 1834, 1832, 2113, 3201,
+    6219, 2174, 5619, 782, 1930, 1930, 1694, 1875, 1830, 4772, 1497, 1676,
+    1676, 1497, 5798, 2680, 5798, 2680, 1406, 6502, 3215, 3434, 2697, 1424,
+    5084, 5961, 6441, 5031, 1935, 1934, 1934, 1743, 3552, 6615, 5799, 6077,
+    6581, 6326, 6326, 2116, 1116, 4910, 3284, 360, 2542, 2817, 1992, 1484,
+    3340, 2215, 1768, 5382, 2459, 6615, 211, 3461, 4954, 500, 500, 3051,
+    4457, 3665, 878, 3148, 3145, 3148, 3808, 6003, 2734, 4042, 2748, 2748,
+    3159, 4105, 6104, 2856, 2632, 2631, 6437, 5733, 6136, 6219, 2748, 4940,
+    5022, 1174, 4279, 3863, 2512, 2416, 1750, 4259, 2545, 1723, 4839, 1333,
+    2247, 4259, 3685, 2697, 5133, 321, 3296, 3296, 3853, 3724, 127, 2277,
+    2622, 4041, 1445, 4162, 1599, 56, 3317, 489, 6168, 5180, 5482, 5874,
+    4851, 6470, 5640, 5847, 3686, 1258, 4239, 1489, 1149, 5481, 2963, 192,
+    5090, 162, 1532, 142, 281, 1279, 5333, 59, 3647, 1677, 2192, 500,
+    2818, 2315, 6386, 3872, 5133, 1728, 1970, 958, 1239, 3686, 4468, 4865,
+    1497, 809, 3392, 2196, 3502, 3390, 5963, 3408, 444, 4100, 5137, 1139,
+    4468, 5607, 3195, 1237, 925, 2020, 1009, 6208, 1939, 1120, 1197, 1279,
+    5062, 5062, 4358, 5010, 4835, 5077, 2018, 430, 2385, 2531, 714, 1204,
+    4805, 698, 234, 6390, 6390, 4484, 5318, 2171, 1938, 1450, 4524, 6230,
+    4347, 4104, 4067, 3995, 4122, 4119, 2460, 4436, 5473, 449, 4505, 2335,
+    1937, 4657, 4762, 1871, 5489, 710, 887, 2335, 2584, 1165, 4231, 1693,
+    364, 5837, 4837, 4836, 1445, 290, 6495, 4240, 4380, 724, 195, 380,
+    142, 4520, 5451, 4422, 956, 5090, 1445, 4817, 500, 5133, 3368, 2422,
+    4865, 547, 3368, 5133, 4954, 1447, 463, 2508, 2676, 1820, 1231, 4978,
+    4978, 3502, 2228, 6411, 474, 4468, 5136, 4964, 4468, 5090, 2009, 5114,
+    5549, 808, 3455, 4783, 1231, 1037, 5075, 5476, 3258, 6349, 5024, 291,
+    4849, 4947, 3523, 4752, 4468, 5017, 2432, 5143, 3155, 3200, 5115, 5115,
+    3142, 3284, 3368, 5095, 3284, 4985, 3051, 4865, 3733, 2729, 1604, 3729,
+    4073, 3622, 1249, 1249, 2022, 2021, 2016, 4078, 4850, 2035, 4079, 4079,
+    1452, 635, 3995, 4073, 4073, 3685, 4073, 1604, 4085, 1508, 4079, 5042,
+    1217, 2144, 1307, 1351, 1217, 2392, 5098, 3541, 5276, 4840, 2144, 3686,
+    2962, 1893, 5219, 582, 2796, 1483, 2971, 2183, 3707, 822, 3113, 3036,
+    2236, 2236, 2971, 2182, 809, 4231, 5014, 6064, 5837, 3552, 5103, 2963,
+    559, 5426, 4100, 4564, 2493, 4100, 4565, 4565, 4570, 626, 4568, 4662,
+    4574, 5667, 3686, 3602, 1385, 3474, 3617, 3686, 144, 4655, 5439, 2944,
+    4624, 4624, 4184, 195, 559, 4035, 5133, 6643, 5330, 4940, 1099, 893,
+    2188, 4278, 5050, 5729, 5320, 5742, 4556, 5711, 5237, 4035, 4085, 1123,
+    5228, 1330, 5711, 274, 3368, 2228, 4922, 4749, 3717, 263, 6022, 1055,
+    927, 5691, 2562, 3252, 3568, 2794, 5113, 3229, 5115, 5614, 828, 1874,
+    4776, 5174, 4891, 4940, 3317, 2963, 5077, 3262, 5133, 3268, 2963, 123,
+    2082, 2344, 2082, 5133, 211, 2929, 1385, 1274, 2988, 2931, 2933, 2049,
+    720, 915, 5992, 3502, 6285, 3112, 5047, 5047, 2049, 5873, 927, 73,
+    5133, 1604, 3368, 2506, 3317, 3368, 2397, 500, 3317, 2982, 4468, 2120,
+    5837, 5837, 2862, 119, 3011, 6165, 3202, 3448, 1543, 1840, 3164, 2173,
+    2154, 3315, 4954, 2560, 4852, 3460, 3390, 1970, 1893, 1893, 4750, 4750,
+    2154, 1893, 586, 797, 6553, 2203, 2203, 53, 53, 1447, 2295, 2836,
+    2077, 2897, 782, 2077, 1554, 1150, 2592, 2506, 2592, 1139, 1447, 1447,
+    2564, 3368, 2564, 4085, 46, 4240, 920, 4240, 4240, 4239, 1857, 52,
+    1857, 1641, 1641, 6643, 1641, 4236, 2082, 1641, 6643, 180, 831, 831,
+    52, 251, 545, 490, 1641, 4073, 3317, 1583, 2833, 1874, 1949, 5691,
+    1591, 1120, 1172, 365, 92, 92, 1578, 2897, 1372, 6134, 4982, 4982,
+    4981, 4981, 2174, 5535, 4610, 5931, 6173, 1641, 1326, 177, 1641, 986,
+    5861, 5133, 1279, 4770, 1352, 3686, 5128, 5837, 3318, 5697, 6485, 4505,
+    2144, 2127, 1536, 3368, 2851, 6139, 2419, 6155, 1859, 1859, 3398, 1631,
+    5864, 1293, 4597, 1344, 828, 2971, 2971, 2971, 2982, 2449, 2919, 2982,
+    5962, 3692, 4872, 1193, 2971, 5462, 2153, 3182, 5700, 500, 4113, 4919,
+    3469, 3686, 1960, 6206, 2189, 1064, 4113, 1427, 4239, 3129, 1369, 292,
+    5103, 4113, 1151, 4941, 790, 4113, 3051, 4880, 518, 790, 4137, 4137,
+    3539, 3685, 5674, 1948, 1369, 4798, 4798, 4962, 713, 308, 63, 62,
+    440, 3582, 5319, 5361, 6562, 5837, 4064, 4000, 4122, 4109, 4120, 1041,
+    4248, 4435, 4505, 4760, 2737, 2498, 2226, 2415, 1201, 3737, 3737, 1146,
+    6495, 4239, 588, 190, 253, 5366, 1147, 3133, 570, 225, 4503, 1960,
+    1495, 3215, 5604, 3820, 5824, 5133, 6170, 6170, 6170, 246, 4826, 3315,
+    3315, 3688, 3688, 3687, 3688, 2919, 542, 2490, 5978, 5002, 5003, 6424,
+    471, 6164, 3329, 6208, 683, 3327, 337, 2584, 3764, 6206, 1537, 1537,
+    4018, 6206, 1537, 1258, 6597, 4016, 2298, 2300, 2710, 2584, 2298, 4114,
+    5109, 2213, 2247, 4826, 2897, 1641, 2862, 823, 2249, 1641, 2082, 2082,
+    1120, 1648, 5058, 2896, 2896, 6204, 2973, 3040, 940, 2973, 2897, 1704,
+    1704, 3416, 747, 747, 3439, 4988, 4919, 5025, 3502, 5470, 4946, 4829,
+    4919, 5021, 3692, 4920, 1861, 2888, 5058, 4988, 4854, 5047, 4825, 2225,
+    2342, 4988, 5429, 5058, 5523, 5408, 2962, 2224, 5137, 5062, 4816, 5110,
+    857, 444, 4210, 5442, 639, 5047, 5058, 5587, 5618, 5609, 5609, 5347,
+    4416, 3502, 5049, 2881, 2430, 4100, 704, 261, 4889, 2163, 2881, 3003,
+    2397, 2397, 3571, 4940, 4818, 6216, 4780, 6352, 6353, 2562, 5896, 5065,
+    4961, 4906, 4807, 5063, 5089, 4884, 4806, 4825, 5058, 5047, 5038, 4373,
+    5696, 5707, 1924, 1474, 1473, 2597, 1475, 2677, 3653, 3656, 3649, 859,
+    3263, 3659, 3656, 1204, 1724, 4231, 3419, 1728, 2963, 3655, 3647, 506,
+    501, 3659, 2416, 2232, 2867, 4642, 67, 5155, 67, 67, 67, 4899,
+    4795, 213, 231, 3041, 3961, 4771, 1139, 971, 1042, 2568, 5534, 4473,
+    959, 1227, 790, 3433, 3317, 2349, 2349, 1305, 1305, 5865, 2349, 1722,
+    4286, 5682, 1722, 3082, 1722, 3639, 166, 1326, 902, 274, 274, 2409,
+    4798, 1960, 1190, 2935, 3502, 4919, 2437, 1489, 3372, 3372, 2172, 1204,
+    1489, 2971, 3082, 3390, 4940, 998, 1604, 998, 1213, 1604, 4114, 2356,
+    3504, 1489, 1489, 3686, 3739, 5664, 5671, 3739, 5664, 2008, 1104, 3552,
+    1489, 6554, 6643, 4541, 6643, 3686, 3688, 3592, 2131, 4463, 2963, 2130,
+    4804, 6079, 1627, 6479, 4216, 900, 2334, 4196, 4518, 4408, 4509, 4207,
+    4574, 4221, 4524, 2685, 5032, 3740, 4861, 1128, 4861, 5402, 3106, 1976,
+    5108, 3977, 2674, 5633, 909, 782, 2418, 2896, 5179, 60, 2641, 4954,
+    3114, 1814, 551, 4874, 60, 5744, 551, 143, 5137, 4065, 1011, 769,
+    3621, 2807, 2484, 1682, 3365, 2342, 1736, 5643, 4954, 1898, 1003, 3031,
+    2361, 1154, 988, 979, 4516, 4940, 3229, 2202, 3240, 2247, 1832, 3013,
+    1947, 943, 1794, 2479, 2479, 3476, 3685, 2184, 3063, 3051, 3052, 3368,
+    3368, 1641, 4114, 2344, 2720, 2344, 6631, 6208, 2918, 6212, 6261, 6211,
+    6377, 6548, 6214, 6616, 1815, 6215, 6518, 4114, 1007, 943, 2987, 2222,
+    4114, 1341, 5848, 1318, 1808, 1445, 2501, 5290, 1425, 3686, 2085, 2728,
+    1449, 1713, 4005, 1120, 6086, 1120, 1120, 837, 1120, 1121, 1531, 1531,
+    1531, 1222, 2963, 5013, 471, 4476, 913, 1034, 4194, 2524, 4775, 1169,
+    5968, 4954, 6336, 2621, 1081, 1082, 1469, 3346, 2993, 1076, 1689, 1859,
+    4370, 430, 5482, 4139, 2121, 4985, 838, 83, 1529, 945, 5824, 1123,
+    3058, 2321, 4842, 3561, 1217, 3435, 4800, 3118, 2121, 737, 3064, 3184,
+    3312, 797, 916, 4914, 4913, 3226, 3058, 5832, 4112, 4112, 2298, 2512,
+    2919, 2601, 3536, 3533, 3536, 3147, 877, 3339, 4831, 3685, 5658, 3685,
+    4826, 3685, 2336, 2616, 1784, 1356, 2562, 2348, 5046, 4560, 3378, 1298,
+    2632, 2631, 559, 5133, 3534, 3365, 1298, 789, 878, 49, 5089, 4050,
+    2802, 5022, 3196, 6173, 1083, 3743, 2412, 6170, 2395, 4802, 3719, 5784,
+    1368, 1198, 5133, 4104, 6589, 2412, 4856, 4770, 1080, 6326, 3941, 4014,
+    3889, 3884, 3884, 3884, 3884, 3888, 4852, 4852, 3884, 3882, 3884, 3884,
+    4094, 4207, 500, 3317, 5048, 5000, 1207, 1124, 2864, 3131, 2278, 3168,
+    1711, 1739, 4212, 1512, 2900, 1539, 3686, 1681, 4995, 5048, 4021, 3800,
+    6021, 4045, 3686, 897, 1688, 1688, 4390, 3282, 2073, 2019, 2835, 1363,
+    2020, 1363, 3282, 4390, 4073, 2020, 1139, 3317, 2564, 2512, 864, 3282,
+    1363, 3282, 3282, 218, 5103, 4895, 3046, 326, 3686, 3806, 2584, 5038,
+    5146, 3302, 1189, 5574, 2512, 3686, 3686, 6135, 3133, 5839, 3686, 4396,
+    1083, 4394, 2373, 3804, 2111, 3686, 853, 3686, 3908, 500, 876, 592,
+    2643, 3378, 59, 2384, 5013, 6425, 59, 3686, 2748, 5837, 2594, 558,
+    1244, 969, 5837, 1694, 1751, 1751, 1751, 969, 3561, 890, 1784, 1751,
+    969, 3564, 2152, 3335, 3562, 4855, 1641, 1204, 1120, 2897, 2082, 1648,
+    2082, 1151, 2897, 2084, 3317, 4885, 2708, 5533, 3826, 3125, 5491, 4399,
+    1732, 1732, 4509, 4125, 4125, 2420, 1981, 1981, 1981, 1988, 1982, 4128,
+    1983, 4125, 4131, 4133, 4128, 1976, 2724, 902, 903, 2529, 2528, 1239,
+    1204, 1183, 2665, 1983, 1980, 3570, 1974, 1792, 1792, 6584, 1982, 4149,
+    760, 4158, 4158, 4123, 3667, 4125, 4125, 1978, 3570, 3570, 1940, 4158,
+    756, 2707, 2690, 2556, 2757, 4308, 1892, 2445, 1297, 4257, 4381, 2502,
+    3414, 5176, 1144, 2919, 3387, 2374, 1114, 4831, 1114, 2959, 2959, 2411,
+    2411, 2309, 217, 1632, 1815, 2691, 3665, 1957, 845, 926, 3193, 1213,
+    5837, 3190, 3353, 1636, 1420, 1983, 1983, 1983, 3292, 2767, 2767, 6523,
+    6533, 6614, 6524, 5991, 811, 820, 810, 811, 810, 2497, 1732, 1432,
+    1432, 2422, 1465, 1977, 2932, 801, 2488, 5349, 787, 2512, 4593, 2811,
+    402, 5082, 5082, 1601, 3581, 2786, 1811, 1639, 2296, 4134, 167, 941,
+    5516, 167, 383, 3116, 4395, 5846, 1054, 1477, 1477, 1183, 1426, 1426,
+    2916, 3304, 3441, 3456, 3484, 3522, 3484, 3120, 2760, 1949, 3266, 4138,
+    1497, 4143, 1100, 1583, 3520, 4126, 2384, 1420, 4304, 2045, 5710, 3341,
+    3554, 4394, 4159, 1373, 1373, 1727, 4131, 4133, 6139, 967, 6139, 1363,
+    4156, 2464, 4156, 4159, 1488, 2791, 2174, 2948, 3228, 2743, 1605, 4298,
+    2971, 6284, 3311, 2028, 3055, 2823, 4184, 5849, 3771, 1604, 1959, 1597,
+    6203, 3544, 1266, 4353, 5031, 1526, 2984, 2761, 2836, 2832, 2832, 3639,
+    5547, 1404, 1403, 1122, 2793, 5937, 2770, 1129, 2697, 3139, 2697, 3778,
+    3122, 1068, 3034, 1025, 3825, 2128, 45, 3597, 1169, 2124, 2441, 3263,
+    2614, 167, 1064, 4562, 2451, 3105, 4555, 2413, 2444, 2413, 6045, 2438,
+    3477, 1772, 1471, 2894, 1055, 2689, 3222, 1562, 913, 748, 943, 4056,
+    4880, 1852, 1090, 2006, 2897, 1324, 2847, 3339, 3415, 2806, 2977, 2845,
+    2845, 1751, 1396, 1979, 2767, 3647, 1641, 2862, 2881, 3434, 782, 1172,
+    793, 4903, 2263, 2262, 2262, 2264, 3685, 3348, 1292, 1120, 1311, 5778,
+    1798, 5133, 2416, 5778, 3159, 2373, 1682, 832, 5045, 1141, 5110, 2900,
+    2841, 1578, 1578, 1754, 2564, 2247, 1420, 5872, 2850, 5778, 5883, 2397,
+    1093, 856, 5133, 352, 67, 3344, 2677, 290, 6477, 6561, 5369, 922,
+    607, 269, 2897, 2008, 1317, 1903, 5778, 1004, 5092, 2250, 5092, 5092,
+    3491, 6234, 5115, 2109, 3601, 890, 890, 1951, 4841, 1100, 3055, 4118,
+    1302, 991, 3197, 3219, 6549, 3686, 2484, 2498, 2862, 1257, 4125, 5008,
+    5103, 827, 2481, 4395, 2748, 3216, 1225, 2748, 3884, 2505, 5863, 841,
+    1120, 6365, 5904, 3166, 3070, 2077, 5837, 2077, 2077, 5837, 902, 2079,
+    462, 4123, 891, 2195, 925, 2630, 5546, 3000, 1784, 1692, 2822, 1785,
+    5868, 3692, 3686, 2141, 5031, 6500, 5328, 6131, 2806, 3638, 5860, 2268,
+    5244, 5115, 3283, 4985, 5078, 779, 1538, 1538, 3317, 2862, 2862, 3184,
+    4524, 3502, 4662, 4233, 4233, 5115, 2580, 3406, 577, 3399, 2081, 1318,
+    5153, 4413, 5518, 5047, 5047, 106, 4947, 472, 5090, 5103, 4985, 4804,
+    3686, 5845, 6000, 2418, 4868, 1179, 1179, 1707, 1055, 6412, 4817, 4834,
+    4834, 5103, 5103, 4817, 866, 4185, 5090, 4759, 5103, 1000, 4587, 3184,
+    2641, 2962, 4425, 1355, 826, 6495, 2181, 1531, 2394, 3953, 2431, 2972,
+    4240, 5861, 1828, 3264, 4236, 4236, 4987, 3296, 5133, 2719, 5964, 2753,
+    3686, 5557, 2762, 1321, 2962, 2962, 2225, 5090, 936, 6267, 3451, 4786,
+    2255, 3317, 2841, 4432, 3686, 4546, 3823, 2800, 3383, 2027, 1246, 2027,
+    1246, 3383, 1435, 2897, 2397, 3590, 1129, 1500, 1500, 3130, 6412, 5062,
+    5088, 5779, 5053, 1171, 1583, 6495, 518, 5352, 2573, 4307, 3012, 1457,
+    1781, 1458, 3294, 3436, 1609, 2338, 1244, 4985, 2322, 2685, 5521, 5065,
+    4985, 4985, 99, 5778, 3686, 6220, 6137, 6220, 1156, 5786, 2835, 1781,
+    876, 828, 3571, 3363, 5604, 1447, 5115, 975, 5115, 822, 3689, 2789,
+    5254, 5254, 3642, 3315, 1029, 1320, 6442, 3644, 6383, 4944, 5670, 3641,
+    6626, 3106, 6628, 1840, 938, 5671, 3221, 5395, 5920, 4786, 3642, 5427,
+    2347, 5443, 2810, 3643, 6635, 3850, 1041, 5395, 4288, 6363, 5661, 2606,
+    5338, 3470, 715, 2584, 6170, 4114, 2993, 4934, 1481, 4092, 3686, 1055,
+    4940, 2497, 2354, 6291, 1131, 6647, 3296, 4642, 2561, 5894, 5402, 2316,
+    2318, 3373, 2302, 2447, 2107, 2316, 884, 2445, 783, 2316, 2238, 775,
+    1690, 2306, 2318, 2316, 3569, 6425, 462, 3026, 2302, 1083, 6626, 3477,
+    1564, 6330, 6330, 2322, 4256, 2160, 6521, 2442, 3599, 1945, 1946, 5781,
+    4239, 856, 3601, 3222, 2708, 78, 1920, 5528, 5529, 5534, 5534, 5529,
+    5529, 5778, 1128, 274, 5539, 274, 5404, 941, 1471, 931, 3318, 1000,
+    941, 922, 2881, 5563, 5566, 4458, 4915, 1483, 1483, 2355, 4475, 4475,
+    3427, 5203, 5232, 3998, 3998, 5208, 5200, 5233, 5199, 2914, 6289, 122,
+    5734, 4386, 6285, 4320, 576, 1039, 3106, 2586, 6632, 3108, 1107, 5411,
+    3821, 515, 3106, 1097, 5691, 1976, 3260, 3260, 5525, 2654, 1221, 1722,
+    979, 3395, 4081, 3692, 4891, 3201, 4891, 887, 5710, 5714, 4313, 5710,
+    1948, 5710, 458, 5540, 5540, 5235, 4645, 4450, 2051, 5706, 6254, 5656,
+    6444, 4271, 4662, 4408, 492, 4613, 4311, 5729, 5738, 5737, 5736, 5738,
+    6634, 5669, 5204, 1852, 1852, 4470, 5723, 5671, 5959, 970, 4840, 1123,
+    1123, 3231, 1953, 939, 939, 1953, 1049, 1762, 2876, 1762, 2723, 939,
+    5729, 5572, 3686, 5729, 5671, 5671, 6183, 5351, 1840, 1840, 1976, 3260,
+    1747, 5606, 4455, 3552, 5207, 5884, 2881, 4459, 6457, 6456, 6141, 6456,
+    3955, 5555, 5555, 941, 1484, 3082, 4461, 4649, 6127, 4634, 2218, 5209,
+    5740, 5563, 5222, 5923, 1540, 6628, 6628, 5577, 5577, 5577, 5544, 5544,
+    1941, 1743, 1883, 3190, 3752, 2397, 2149, 3560, 2221, 5385, 2873, 5413,
+    926, 2091, 5694, 5729, 5747, 670, 5671, 5738, 5680, 5694, 5735, 3987,
+    4269, 6285, 5674, 199, 305, 5747, 3291, 5415, 5410, 2322, 4953, 2963,
+    3501, 1120, 559, 2965, 6577, 3378, 3950, 5235, 3592, 3956, 3949, 2419,
+    872, 872, 4472, 5714, 2500, 2500, 855, 2469, 5929, 2744, 2744, 5942,
+    3959, 6154, 6419, 1532, 6417, 6609, 5691, 5837, 945, 5696, 3750, 81,
+    5690, 5696, 1840, 1267, 3260, 3480, 1900, 2243, 5249, 5250, 5219, 715,
+    5536, 3686, 5536, 5536, 5289, 5289, 5218, 2353, 1840, 1840, 1840, 2630,
+    1442, 5432, 3318, 3320, 3318, 1857, 896, 3020, 5399, 1626, 2953, 5453,
+    5710, 545, 3082, 5597, 2726, 2258, 748, 2647, 1100, 2885, 5416, 5416,
+    5748, 1117, 5530, 5528, 188, 5726, 2963, 5218, 646, 4954, 5398, 4471,
+    4471, 5539, 1217, 735, 3161, 735, 2209, 3761, 3405, 1649, 3218, 1649,
+    1610, 1362, 1362, 3519, 1526, 1722, 2008, 3305, 6244, 3305, 6441, 3387,
+    3387, 6244, 3305, 828, 2144, 3473, 550, 5355, 1272, 1271, 1271, 3221,
+    1328, 4285, 1328, 941, 4273, 946, 5506, 5506, 4365, 453, 2087, 2087,
+    4891, 2759, 1344, 1344, 1344, 1254, 171, 2774, 2677, 2677, 834, 4361,
+    3784, 3783, 5512, 5512, 1948, 5512, 5515, 4363, 977, 4392, 5206, 3507,
+    910, 1120, 1803, 1802, 3218, 6216, 2590, 1120, 1802, 5459, 5458, 1971,
+    5456, 5418, 4320, 3371, 3371, 1940, 2434, 5396, 5483, 5509, 5570, 2760,
+    1743, 6090, 2439, 2428, 2750, 2426, 2428, 2427, 2062, 2062, 3393, 941,
+    925, 977, 922, 3796, 3073, 3323, 5532, 5422, 6357, 5420, 4364, 6446,
+    5558, 6461, 4460, 4648, 6461, 5412, 5414, 2915, 1697, 5797, 2914, 2678,
+    1550, 6489, 5608, 1484, 1570, 5569, 889, 2384, 5114, 6155, 2991, 2991,
+    4875, 4875, 4563, 5930, 4876, 1483, 4876, 4876, 4744, 2527, 1970, 5103,
+    802, 802, 802, 3686, 3506, 2963, 1120, 3506, 5037, 4813, 3219, 4869,
+    5022, 4231, 2875, 822, 2596, 4916, 3590, 854, 3502, 3592, 2595, 2881,
+    3688, 2643, 4767, 4853, 1481, 1481, 782, 6218, 6174, 4985, 1686, 3686,
+    4117, 1686, 3664, 1853, 3098, 2564, 1970, 4565, 6643, 5062, 450, 2359,
+    255, 6467, 1622, 6467, 6531, 248, 6525, 6526, 3860, 6525, 5632, 225,
+    235, 4988, 1010, 4777, 4786, 462, 4593, 4593, 3189, 1927, 3729, 6399,
+    930, 3729, 4032, 2384, 3717, 3433, 6383, 548, 1742, 1023, 6047, 1116,
+    6636, 3307, 1198, 3934, 5261, 548, 3307, 602, 1742, 3676, 3731, 5734,
+    1023, 2082, 2082, 2082, 1411, 1817, 6261, 936, 936, 4053, 6179, 2088,
+    4737, 6174, 4799, 3661, 5110, 768, 6130, 917, 2112, 4057, 3904, 3593,
+    2512, 781, 749, 3524, 6253, 6316, 6246, 5859, 2094, 5858, 917, 5856,
+    6364, 6366, 6506, 6478, 6148, 5837, 5857, 6080, 6431, 6431, 6147, 6645,
+    5834, 5869, 5831, 5819, 6016, 5789, 3157, 5867, 6056, 6492, 6513, 6513,
+    6369, 5895, 6222, 6018, 1286, 5852, 6225, 1285, 6152, 5168, 3270, 3602,
+    2384, 2384, 5466, 5467, 5147, 4792, 2744, 3583, 6311, 4927, 4792, 6466,
+    1497, 4792, 3584, 2718, 6326, 1188, 2973, 5147, 2860, 3576, 3576, 2348,
+    833, 833, 5866, 6267, 2564, 1478, 5210, 6499, 5710, 2581, 4613, 3580,
+    5110, 1117, 3093, 330, 6565, 5036, 6565, 1959, 4799, 6117, 3581, 6466,
+    5062, 5079, 4804, 5036, 3574, 629, 349, 6051, 5168, 2744, 5648, 950,
+    3310, 285, 4524, 2057, 1304, 1598, 2148, 2093, 6560, 5688, 4448, 6566,
+    228, 345, 4462, 328, 3113, 6050, 5148, 2406, 5089, 1411, 2227, 5866,
+    3124, 6117, 3124, 799, 2408, 3294, 4280, 285, 650, 1766, 1740, 3739,
+    2624, 5328, 3732, 4644, 4644, 3318, 4391, 5062, 5062, 6390, 3502, 3729,
+    3916, 3916, 975, 975, 3866, 3531, 2214, 2225, 4792, 5062, 3684, 5062,
+    4947, 5063, 4524, 108, 404, 4500, 5063, 5036, 5036, 5036, 6182, 6213,
+    6210, 6403, 6561, 6561, 6182, 4399, 3150, 439, 1483, 4600, 4252, 4925,
+    3149, 4664, 4395, 4654, 5926, 1879, 1878, 3212, 3206, 2444, 1201, 885,
+    3211, 886, 3209, 5062, 4954, 4954, 5062, 1343, 5795, 5082, 5945, 5082,
+    3044, 4305, 4904, 4504, 4864, 2339, 2942, 5691, 3140, 4554, 429, 6182,
+    4864, 5071, 2943, 5070, 4656, 6515, 4532, 6414, 5527, 5722, 5070, 4778,
+    3318, 5065, 4903, 4903, 2942, 85, 2937, 4902, 1259, 4912, 5884, 5155,
+    4662, 4926, 4873, 5407, 5063, 5062, 2677, 5064, 5064, 4792, 4798, 5062,
+    3578, 4620, 4798, 5063, 4887, 6048, 5063, 4493, 364, 5137, 4490, 5063,
+    1411, 615, 6183, 6644, 2522, 1907, 1907, 6327, 433, 3342, 3373, 5239,
+    5211, 5537, 5513, 5421, 6261, 6282, 526, 5796, 2519, 2517, 2516, 6094,
+    2821, 2518, 6515, 2659, 3335, 6426, 6282, 4207, 2523, 2521, 5319, 5322,
+    5219, 2521, 6427, 4318, 751, 6536, 6391, 4968, 4968, 3221, 4828, 3589,
+    3813, 6188, 4528, 4104, 864, 1787, 4370, 5583, 4953, 801, 2244, 3829,
+    2244, 1801, 6436, 5036, 4888, 5807, 4799, 4270, 4424, 4395, 3502, 3586,
+    4618, 3502, 5028, 4625, 977, 4768, 5454, 5129, 6403, 1753, 6182, 4980,
+    6182, 2429, 5962, 6535, 6403, 6403, 6546, 5119, 6403, 5794, 6403, 4980,
+    5933, 5933, 2100, 1899, 114, 6192, 3316, 3915, 3915, 3915, 3915, 6561,
+    3868, 3330, 5125, 3354, 3309, 3310, 3310, 1910, 2786, 2246, 312, 5520,
+    5010, 1580, 1722, 5011, 2082, 1953, 5483, 5927, 2358, 6117, 4416, 4421,
+    5472, 876, 2156, 3294, 5389, 3023, 3407, 1563, 1527, 3407, 2241, 3567,
+    2242, 2307, 2307, 3811, 1641, 2897, 4815, 4815, 3900, 4947, 3686, 3684,
+    3647, 4892, 2666, 6076, 6100, 5142, 1981, 6074, 1705, 3894, 4991, 4880,
+    2710, 6375, 6377, 4300, 1123, 2340, 4976, 1972, 4300, 2764, 5044, 4880,
+    6358, 483, 6183, 5077, 5088, 6041, 4455, 5959, 4192, 2261, 3899, 2907,
+    846, 5062, 5879, 3502, 6052, 2297, 6570, 6612, 4826, 2962, 4929, 5941,
+    6170, 2717, 5087, 5949, 5285, 2978, 961, 963, 964, 961, 3565, 965,
+    965, 4305, 5010, 187, 5133, 3502, 565, 4873, 4480, 2256, 4947, 4940,
+    5058, 5079, 5105, 106, 5011, 5011, 561, 2985, 4431, 6496, 3461, 5857,
+    6318, 5010, 2038, 5087, 4907, 5080, 4778, 406, 412, 413, 6048, 660,
+    4997, 3692, 564, 6500, 1079, 4997, 5813, 3792, 562, 779, 3041, 102,
+    332, 101, 4493, 744, 4807, 730, 414, 2982, 5079, 5077, 4953, 6173,
+    3294, 133, 414, 4006, 4480, 381, 385, 3490, 1335, 6375, 2561, 3751,
+    1928, 4059, 4058, 6004, 4239, 2479, 1564, 816, 2373, 1394, 5837, 1764,
+    3184, 3929, 1733, 2772, 3487, 2178, 6469, 1907, 2290, 6281, 6282, 1046,
+    4257, 6377, 6377, 6262, 6377, 6183, 6379, 2292, 6017, 6378, 3960, 3294,
+    1482, 6562, 6005, 3912, 3912, 3897, 3967, 3942, 3942, 3061, 2336, 6497,
+    4947, 4479, 6546, 6546, 4730, 5127, 6354, 1521, 5077, 5127, 4730, 1936,
+    5049, 1072, 4891, 6138, 5785, 5785, 1722, 764, 764, 3686, 2523, 1447,
+    6497, 4253, 4360, 3184, 1527, 1313, 913, 6183, 2436, 4666, 4255, 4612,
+    746, 1777, 4953, 4620, 1780, 1776, 1776, 2142, 4890, 1746, 1746, 6548,
+    4862, 4770, 6487, 4775, 1939, 2078, 3382, 3382, 4925, 4620, 4620, 4940,
+    1921, 2689, 2316, 1167, 3309, 3310, 3309, 1153, 934, 3692, 1476, 4971,
+    3502, 4968, 4947, 4950, 4952, 4952, 5110, 5110, 5137, 6555, 4815, 5789,
+    6556, 3948, 4662, 5741, 4657, 3097, 3115, 6576, 3331, 1904, 3128, 3347,
+    2782, 1032, 4528, 3100, 6183, 5065, 3811, 3811, 5090, 5292, 6074, 1758,
+    6241, 1757, 6240, 1757, 1757, 5062, 5063, 5077, 4778, 1132, 1621, 6077,
+    2207, 5671, 3575, 6183, 6558, 4922, 1109, 5133, 2623, 3272, 1575, 3270,
+    3270, 5077, 961, 965, 4765, 4765, 2234, 2234, 3919, 6345, 5146, 5682,
+    5682, 1259, 1259, 2744, 1762, 5031, 4882, 1770, 5142, 5144, 4940, 6359,
+    6063, 6353, 3427, 4967, 1762, 1361, 2358, 5927, 5077, 3241, 3427, 1184,
+    1181, 1163, 1786, 1094, 6245, 6630, 2887, 2887, 857, 972, 4352, 4367,
+    3806, 6511, 1462, 1761, 3446, 2302, 2814, 3206, 3206, 1769, 4257, 256,
+    5710, 1765, 2214, 6239, 2272, 973, 1138, 2216, 2269, 2268, 2228, 2228,
+    2268, 2217, 1422, 178, 6170, 6170, 6367, 6402, 6063, 1936, 1350, 1092,
+    2268, 1970, 2560, 1008, 1092, 457, 2567, 2024, 685, 1413, 2184, 2184,
+    2184, 3241, 6548, 3241, 1257, 2025, 1414, 4588, 1561, 4395, 4588, 4562,
+    979, 1763, 500, 1875, 1955, 858, 1954, 1954, 1050, 4207, 1707, 4417,
+    715, 4316, 2650, 4569, 2520, 2520, 3213, 5862, 2140, 1120, 6403, 5115,
+    4604, 1795, 4309, 1182, 1295, 1728, 3406, 1278, 2531, 1296, 6170, 3127,
+    3126, 2660, 2660, 4792, 6063, 862, 5978, 6611, 1278, 2660, 862, 1771,
+    3406, 1296, 2660, 4604, 6611, 6495, 2548, 3406, 2548, 4326, 4316, 287,
+    976, 4333, 1793, 1571, 4395, 3739, 5000, 2750, 715, 4626, 6437, 2026,
+    6564, 917, 3579, 3383, 3573, 2031, 3381, 2744, 2660, 4662, 3904, 2358,
+    4605, 5976, 5830, 5817, 6396, 2803, 2803, 3434, 1462, 4865, 6314, 1854,
+    5922, 4272, 5565, 1771, 4309, 979, 6395, 6217, 5921, 5927, 6217, 6094,
+    3241, 6130, 6315, 1105, 1332, 2633, 1169, 3263, 4559, 2734, 4388, 714,
+    502, 4354, 6256, 6351, 1826, 4846, 6113, 6255, 5925, 6411, 1882, 5925,
+    2108, 6255, 4244, 1611, 155, 5353, 6245, 1707, 1707, 1763, 4405, 4659,
+    4659, 469, 201, 201, 2537, 5062, 4733, 2192, 6643, 5546, 894, 1565,
+    3323, 6278, 5081, 3078, 1092, 6632, 836, 836, 3769, 3824, 3420, 3824,
+    3781, 4269, 5691, 3422, 3423, 1515, 3780, 3421, 1218, 5040, 3781, 3814,
+    621, 2150, 4073, 4049, 4339, 4338, 1453, 1126, 3729, 4571, 5251, 3502,
+    308, 6044, 6263, 5877, 307, 624, 4345, 4252, 491, 198, 2064, 4276,
+    4741, 586, 5260, 622, 355, 1234, 2760, 1161, 625, 4516, 4516, 307,
+    426, 4515, 4406, 1539, 5778, 2247, 2506, 49, 307, 4741, 2384, 3692,
+    3164, 2373, 3164, 4995, 608, 277, 1357, 1858, 2696, 2064, 308, 623,
+    3820, 3820, 3820, 1815, 669, 4731, 652, 433, 461, 703, 416, 5735,
+    63, 1583, 454, 2170, 4530, 4326, 5913, 2595, 3686, 942, 1445, 4990,
+    4958, 4590, 4958, 442, 442, 448, 2090, 5014, 3059, 3899, 464, 421,
+    420, 451, 186, 705, 4469, 711, 182, 449, 443, 705, 697, 612,
+    613, 3267, 2648, 4344, 4353, 3267, 4358, 5580, 4347, 4342, 656, 440,
+    192, 2605, 435, 4531, 313, 701, 701, 6035, 5596, 208, 6068, 2612,
+    4985, 5254, 5254, 4468, 5915, 4468, 4468, 6337, 5367, 6563, 5379, 4220,
+    4384, 4041, 4621, 3490, 3824, 559, 2564, 3390, 6060, 3477, 4966, 4966,
+    4636, 6112, 1580, 2691, 2691, 2691, 2691, 5521, 5521, 2774, 2512, 2774,
+    3442, 5654, 5144, 6431, 6300, 5133, 4764, 999, 2993, 342, 999, 692,
+    3229, 822, 2384, 207, 2982, 6266, 3845, 1902, 2346, 1238, 993, 6236,
+    4794, 6144, 4838, 1893, 4662, 4210, 3825, 3825, 5671, 4856, 4877, 6643,
+    5158, 4856, 2154, 4877, 4877, 745, 5837, 2146, 780, 1139, 913, 3318,
+    3189, 5103, 3169, 2133, 5709, 79, 1732, 1909, 3169, 932, 932, 2963,
+    5962, 3398, 4283, 6287, 1077, 4635, 4635, 2174, 160, 3776, 5105, 1641,
+    6295, 5315, 6549, 5436, 1893, 5386, 5711, 4184, 5710, 3177, 475, 3894,
+    3398, 2082, 6261, 3398, 6216, 1068, 1424, 1068, 1069, 1070, 1280, 1280,
+    1068, 3398, 1079, 4290, 6272, 6271, 4278, 5490, 4424, 5359, 6066, 5587,
+    4278, 4579, 4278, 5559, 4278, 5388, 5297, 4621, 4278, 3082, 2764, 6182,
+    4540, 4021, 3972, 4045, 6643, 6183, 6346, 2384, 4785, 1015, 5133, 5975,
+    5917, 5917, 5917, 612, 5790, 6089, 4328, 4412, 6454, 3922, 6020, 4596,
+    831, 5778, 2595, 1430, 5286, 4846, 5122, 5122, 1736, 349, 196, 573,
+    3906, 6397, 321, 6604, 1505, 2390, 1774, 848, 6586, 474, 6150, 6250,
+    5928, 6249, 1054, 205, 1656, 3364, 2020, 2269, 2846, 1662, 1665, 2691,
+    3522, 2744, 3547, 1108, 1975, 831, 4869, 1055, 4826, 1696, 1672, 977,
+    2175, 3829, 3483, 1547, 1379, 1195, 1195, 5133, 1298, 2111, 1660, 2111,
+    2512, 3356, 3451, 2319, 3360, 1667, 1675, 1792, 6588, 968, 796, 2742,
+    2269, 2269, 2080, 2030, 1659, 3236, 1668, 4939, 2744, 1792, 2740, 3360,
+    1157, 2745, 1379, 796, 3365, 3367, 3434, 3366, 5789, 6189, 3357, 3358,
+    1204, 3357, 3362, 2484, 1300, 3248, 2791, 1613, 1658, 1413, 3313, 2954,
+    2863, 1660, 1413, 1413, 1005, 2445, 118, 57, 2562, 2729, 789, 2641,
+    5133, 859, 1191, 2562, 1862, 2322, 1647, 3098, 1116, 1153, 6573, 5062,
+    2129, 2881, 142, 5951, 52, 52, 5381, 5431, 4447, 5984, 4547, 5247,
+    4419, 4954, 5367, 3686, 2940, 110, 3510, 2381, 4030, 94, 94, 2073,
+    2074, 3067, 73, 3686, 77, 3175, 4088, 4326, 4736, 3686, 2211, 4409,
+    3945, 196, 1519, 2219, 4826, 6167, 783, 6167, 4782, 4096, 4622, 5390,
+    4812, 3315, 6122, 2204, 4073, 163, 555, 3616, 1166, 3933, 6183, 3613,
+    5567, 5568, 2348, 5214, 3729, 6183, 4888, 5152, 2268, 455, 4413, 4334,
+    5200, 6208, 5151, 5845, 4262, 5870, 4524, 4526, 1725, 5622, 4582, 3964,
+    4756, 4756, 4325, 627, 5611, 5258, 5325, 5587, 4023, 507, 225, 6002,
+    3964, 4615, 4553, 5871, 6517, 6259, 6415, 5875, 6549, 6321, 4222, 1350,
+    4524, 4508, 397, 261, 378, 374, 3317, 3066, 5470, 5468, 5470, 169,
+    153, 3104, 2384, 1518, 1518, 1518, 971, 5484, 1147, 1558, 1494, 4468,
+    72, 3824, 4865, 2564, 2913, 4468, 1447, 3708, 3662, 3263, 2384, 2167,
+    904, 4633, 902, 3555, 3708, 4001, 3245, 2235, 6047, 5472, 914, 368,
+    903, 3685, 3708, 3862, 2167, 122, 902, 6047, 4001, 6025, 3294, 6040,
+    3840, 4774, 950, 1802, 5681, 2677, 4176, 5219, 2082, 5590, 472, 142,
+    6500, 3602, 6496, 5068, 4539, 4670, 5068, 4947, 5068, 6182, 211, 6512,
+    2512, 2416, 2146, 2760, 2760, 1169, 1220, 1083, 848, 2260, 2260, 1023,
+    2260, 1029, 3349, 3457, 3457, 2615, 1930, 3407, 1720, 3971, 3971, 1027,
+    4069, 2034, 2919, 5106, 5110, 4370, 690, 1760, 508, 4070, 3686, 3051,
+    789, 1840, 3040, 3836, 4187, 4187, 3836, 3836, 3836, 2750, 1717, 3702,
+    1244, 3082, 3686, 3318, 1730, 2729, 3713, 784, 3483, 5627, 3922, 2511,
+    3829, 3785, 3829, 1721, 3915, 3842, 3842, 3842, 3838, 3838, 3840, 3785,
+    3838, 3829, 3840, 3785, 1718, 1718, 1719, 3839, 3844, 3165, 233, 4570,
+    986, 3140, 5257, 2492, 3110, 2491, 3840, 2350, 3835, 4046, 2305, 3849,
+    1495, 2643, 1874, 3057, 3056, 3054, 3234, 3686, 3203, 3419, 5065, 6101,
+    5065, 1338, 6138, 4482, 5343, 3106, 3217, 5993, 2945, 5434, 5434, 5905,
+    6425, 4815, 1259, 6089, 6367, 6367, 6130, 3317, 3106, 5896, 3217, 1944,
+    4906, 5291, 5102, 6405, 6465, 6265, 1318, 5470, 5626, 6380, 442, 6621,
+    5101, 1218, 5886, 265, 212, 6541, 6491, 2408, 5880, 3684, 1274, 2408,
+    2408, 2408, 5082, 3184, 4669, 6548, 2268, 5880, 5931, 3935, 2647, 6515,
+    6515, 6473, 2434, 6473, 5950, 4262, 1943, 4247, 2315, 6062, 2404, 1831,
+    1097, 1097, 1097, 1097, 1098, 354, 5065, 3601, 5696, 1288, 2095, 3552,
+    3025, 3035, 2983, 5826, 6227, 5947, 6491, 1282, 5065, 6544, 104, 6543,
+    6539, 6540, 6273, 6416, 6223, 6054, 6273, 6508, 6221, 6503, 6504, 6318,
+    5858, 6608, 6575, 6575, 6370, 6551, 6067, 6575, 6575, 6575, 6387, 5876,
+    1998, 1997, 4844, 4114, 6627, 6305, 5907, 3688, 1995, 1995, 6571, 1561,
+    718, 5890, 2652, 4893, 4893, 4824, 4786, 3192, 4786, 5947, 4891, 3217,
+    3323, 1079, 1079, 3325, 6226, 6507, 2952, 2630, 6339, 6588, 4790, 6182,
+    5974, 945, 6500, 968, 6183, 5973, 5851, 6162, 6092, 6109, 968, 6312,
+    6093, 6237, 6107, 5065, 6073, 6072, 6500, 6368, 6550, 6224, 1728, 2405,
+    2323, 1204, 2325, 2328, 3338, 2327, 2709, 2324, 1566, 2323, 2323, 4795,
+    4140, 3609, 1728, 1728, 2401, 6108, 2402, 2405, 3609, 5882, 5931, 5065,
+    6219, 6451, 366, 6452, 6450, 3280, 5053, 3098, 2541, 865, 1607, 1260,
+    1926, 1771, 1310, 2416, 1934, 2862, 6194, 3323, 4988, 3368, 6361, 3065,
+    3065, 3065, 3990, 3983, 128, 3983, 142, 3065, 1970, 4826, 1085, 945,
+    918, 1561, 791, 1055, 2897, 3368, 1970, 433, 4954, 6190, 2322, 5837,
+    6190, 4939, 2564, 4940, 1248, 307, 4556, 251, 5178, 5351, 3729, 2862,
+    1201, 3277, 904, 6500, 3051, 3686, 191, 191, 3311, 5729, 5643, 2962,
+    3903, 1347, 5441, 5643, 1355, 6495, 6321, 5714, 5711, 6244, 5178, 590,
+    2677, 3317, 5133, 2200, 4634, 3268, 4830, 4830, 3235, 2992, 1055, 1055,
+    2174, 1201, 5061, 4123, 3601, 2056, 3601, 4431, 5674, 5178, 4848, 2125,
+    3318, 6209, 5132, 6183, 4847, 6549, 6410, 4983, 2512, 5840, 1375, 4402,
+    4402, 1245, 1274, 2296, 6119, 4524, 4524, 6410, 2960, 4527, 3647, 6437,
+    2456, 3686, 3676, 4075, 3521, 1581, 5090, 771, 4954, 3035, 5013, 771,
+    3294, 4924, 1889, 1682, 2208, 5013, 6173, 5031, 783, 4922, 1682, 4066,
+    5031, 3895, 4924, 772, 3155, 1868, 2620, 672, 2418, 4797, 3617, 3630,
+    3632, 3627, 1489, 3627, 3628, 3631, 3620, 757, 5692, 2832, 4998, 2047,
+    4088, 2553, 6553, 3506, 1821, 2003, 1309, 2685, 4491, 57, 3884, 2691,
+    58, 2128, 3374, 3506, 3506, 4184, 5369, 5369, 5369, 1722, 2356, 2810,
+    6626, 4891, 2708, 4425, 2660, 3099, 2660, 2708, 3619, 5112, 3618, 4173,
+    5628, 2708, 2760, 3243, 5778, 4184, 6159, 4184, 3670, 2607, 6326, 2489,
+    2607, 2607, 2800, 1397, 2248, 2497, 2231, 1812, 3611, 5133, 5133, 951,
+    3911, 3911, 3794, 3794, 3935, 3685, 2810, 3076, 5663, 4240, 1289, 919,
+    5402, 939, 3626, 3482, 2537, 2537, 3201, 2662, 2659, 3482, 1663, 3619,
+    853, 5369, 853, 1273, 2982, 951, 1933, 951, 895, 952, 953, 951,
+    1743, 978, 1640, 2497, 1929, 4104, 4221, 4904, 4403, 6120, 4395, 665,
+    4613, 4221, 4524, 3492, 688, 6572, 5043, 6527, 4524, 5711, 5711, 6479,
+    4397, 3552, 6170, 2739, 6170, 6122, 5289, 5289, 5289, 6464, 2738, 1433,
+    4903, 5110, 3968, 4524, 4903, 543, 5361, 5367, 4226, 4402, 6203, 6182,
+    1252, 6228, 1929, 3373, 3051, 4516, 3201, 4227, 4217, 4227, 6647, 6187,
+    6187, 3974, 4046, 4840, 6284, 3913, 6165, 2381, 4051, 4326, 4570, 1994,
+    3786, 6157, 1163, 1163, 4267, 6099, 4267, 4583, 4583, 4583, 4582, 4263,
+    4581, 6276, 4584, 4289, 4604, 4638, 4525, 5781, 6258, 5959, 4524, 4524,
+    4221, 4343, 6440, 1254, 3317, 3098, 5778, 1561, 4207, 3447, 5446, 5428,
+    5485, 5700, 5986, 5213, 5500, 4826, 5986, 5370, 5592, 5486, 5584, 5430,
+    5505, 663, 2508, 5853, 5846, 5103, 5218, 3596, 5050, 5729, 6350, 876,
+    6493, 5133, 5051, 5115, 5103, 4524, 5551, 5710, 4470, 5435, 6425, 5052,
+    1181, 4347, 1204, 622, 6144, 5870, 6479, 4264, 3969, 4374, 5050, 5050,
+    5331, 4665, 2382, 5259, 5615, 5615, 5587, 3969, 4439, 4432, 4614, 5853,
+    1698, 5364, 4210, 120, 6237, 6096, 4942, 1014, 3407, 4809, 2169, 2362,
+    3472, 2376, 1970, 3645, 3645, 6183, 5402, 6244, 6550, 66, 5855, 2946,
+    1439, 1888, 2008, 3627, 2947, 3387, 2468, 4951, 3528, 1361, 6437, 2384,
+    1537, 2575, 6438, 6437, 3119, 1576, 6110, 5040, 1295, 2690, 1215, 1215,
+    5302, 2924, 6437, 5875, 2440, 1439, 1722, 1722, 3173, 4191, 2475, 1144,
+    3502, 3387, 913, 1513, 3144, 2993, 3957, 5126, 1421, 340, 1043, 3221,
+    2426, 3924, 5652, 6515, 6479, 4903, 1235, 3958, 5164, 3949, 3833, 3947,
+    77, 1015, 2584, 6495, 1722, 5141, 2306, 2306, 1722, 1110, 3373, 3266,
+    3647, 1970, 1983, 4736, 5644, 1832, 1152, 3645, 3379, 3645, 1259, 2792,
+    1788, 315, 2715, 3646, 2199, 6041, 4845, 6267, 6617, 3260, 78, 4173,
+    4802, 4068, 1354, 3841, 5649, 1346, 5038, 6331, 1864, 1863, 1199, 3623,
+    2919, 339, 2898, 3132, 1421, 2899, 2898, 6601, 6601, 5660, 5143, 1805,
+    632, 5057, 923, 3082, 2951, 5729, 288, 264, 5888, 2008, 6596, 5730,
+    6183, 5893, 2010, 6229, 107, 1819, 4666, 5282, 107, 5503, 1155, 1155,
+    1158, 2951, 5057, 1118, 1722, 2487, 4840, 3017, 3303, 4822, 2849, 2731,
+    2490, 5326, 1179, 3402, 2148, 1161, 2133, 2910, 1204, 2800, 2745, 2993,
+    2383, 3370, 1161, 2133, 2247, 1747, 3939, 2133, 2133, 1373, 2870, 1373,
+    1780, 733, 3058, 2971, 1483, 2549, 1136, 3020, 632, 6637, 1205, 3903,
+    4359, 6046, 6439, 636, 4346, 4589, 3433, 135, 5691, 4744, 3455, 4744,
+    1678, 1964, 4453, 779, 2938, 2938, 2962, 856, 2507, 1862, 4744, 447,
+    447, 4465, 6337, 1396, 1932, 6393, 4613, 4210, 632, 642, 643, 4988,
+    4754, 5219, 6009, 314, 315, 1874, 462, 462, 462, 314, 276, 5907,
+    5778, 4049, 500, 4637, 5330, 5330, 5861, 6643, 5330, 6643, 159, 3716,
+    4637, 1839, 3686, 433, 4637, 1201, 433, 5367, 4184, 3165, 449, 3123,
+    4385, 2881, 191, 176, 189, 571, 2897, 3041, 6632, 1638, 2695, 4954,
+    50, 2450, 3675, 3852, 1644, 6620, 3853, 1486, 3850, 3361, 3850, 3850,
+    1645, 3850, 3850, 3854, 3856, 3724, 1645, 1508, 3854, 3671, 3671, 3775,
+    4370, 500, 2397, 5837, 2059, 2484, 3686, 3002, 3686, 1443, 462, 6476,
+    5801, 3182, 1915, 4954, 6301, 5804, 5806, 6468, 6423, 4231, 5714, 4326,
+    4326, 4590, 3685, 4344, 4326, 1805, 5250, 3229, 4253, 4335, 3708, 3830,
+    4326, 5256, 3684, 4375, 4343, 4375, 4317, 2870, 3684, 3976, 3756, 3708,
+    3798, 2729, 4149, 4091, 4107, 4107, 4106, 4106, 4840, 4071, 3879, 6099,
+    4063, 3552, 4063, 4063, 3864, 3036, 4063, 3232, 4073, 4141, 5737, 6219,
+    4335, 4954, 3137, 5094, 3757, 4090, 912, 1695, 4090, 3776, 4090, 4090,
+    4316, 4169, 2737, 5157, 3874, 4053, 3882, 3721, 4174, 4945, 3869, 6375,
+    4058, 3918, 1881, 3877, 3877, 6574, 6125, 3880, 6032, 4894, 6032, 3880,
+    898, 900, 900, 1087, 1874, 2569, 4112, 678, 5230, 5230, 5713, 5231,
+    5653, 126, 5229, 5238, 5741, 2962, 6419, 4038, 1081, 3742, 4472, 5728,
+    4542, 5391, 6119, 5615, 6606, 505, 1815, 3930, 3742, 5595, 4172, 2905,
+    3765, 3137, 3999, 3920, 6375, 3881, 4091, 4123, 4149, 4123, 238, 6488,
+    5787, 3788, 2701, 1200, 4907, 2678, 766, 5808, 3221, 5955, 6128, 5787,
+    5787, 5787, 839, 4097, 4094, 2579, 4098, 4100, 4165, 1093, 4093, 3878,
+    4094, 4095, 5594, 4094, 3883, 3884, 4097, 1113, 3779, 679, 5819, 3686,
+    1433, 3757, 6010, 6232, 6373, 4268, 5041, 4017, 3834, 4163, 3783, 130,
+    5059, 4112, 4012, 3803, 3802, 6210, 6209, 4329, 4036, 3995, 3997, 3997,
+    4073, 3995, 4011, 3995, 4079, 3992, 4073, 3984, 4013, 3857, 4073, 4187,
+    4187, 3996, 3932, 3932, 3932, 4085, 4086, 4122, 4122, 2033, 2958, 4157,
+    4118, 3467, 657, 4144, 4147, 4147, 4145, 4145, 2033, 1005, 4147, 2602,
+    1799, 1747, 6153, 3388, 6249, 4184, 4184, 4185, 4184, 3566, 4188, 4188,
+    4184, 4184, 4188, 3895, 3871, 6422, 5248, 4367, 4091, 3729, 4091, 5744,
+    4356, 4413, 239, 6146, 6146, 4171, 4158, 731, 3504, 4188, 2905, 4061,
+    904, 3869, 998, 4112, 4102, 3685, 4474, 4166, 3784, 4102, 4102, 4102,
+    4102, 1625, 4190, 4108, 4178, 4110, 3940, 4107, 680, 3860, 6419, 3729,
+    5965, 4118, 4142, 4122, 4118, 4123, 4019, 4123, 2375, 494, 4140, 4140,
+    4736, 6129, 4207, 673, 1142, 3328, 844, 4123, 4123, 3268, 3268, 3268,
+    883, 1201, 2610, 2729, 1005, 3522, 6433, 5016, 3756, 522, 4413, 1893,
+    77, 6095, 3781, 3806, 4112, 920, 920, 1499, 2939, 786, 3153, 3154,
+    774, 779, 773, 774, 776, 786, 781, 783, 786, 774, 3041, 3043,
+    5148, 3564, 3564, 3564, 3677, 2727, 5720, 3045, 3041, 1577, 2934, 1958,
+    2504, 3043, 5720, 3043, 2301, 3564, 2730, 2373, 6383, 4954, 2567, 586,
+    2268, 4532, 6561, 1027, 6459, 6595, 1862, 856, 3652, 1862, 860, 5729,
+    73, 1388, 1805, 1654, 2391, 749, 240, 1810, 4173, 5280, 4046, 5281,
+    5281, 5260, 5574, 5259, 5314, 3503, 4574, 5595, 4366, 5959, 5710, 6404,
+    5316, 5317, 2510, 2356, 5696, 5476, 5222, 5363, 5475, 5436, 5613, 2621,
+    5438, 1732, 1859, 1282, 5219, 6119, 5243, 1813, 2677, 2599, 3278, 1871,
+    1807, 3663, 6280, 6280, 1166, 5705, 3051, 1939, 2833, 795, 2677, 5219,
+    1073, 6560, 3161, 5698, 5561, 5311, 5077, 2228, 1763, 5279, 5240, 3515,
+    5270, 4577, 2735, 5225, 4260, 5527, 5133, 5746, 5746, 4662, 2677, 5224,
+    5241, 5223, 5746, 6186, 5245, 6049, 2995, 2205, 4613, 1353, 559, 2089,
+    6061, 5321, 5497, 5552, 5612, 5175, 2356, 4412, 5696, 490, 376, 185,
+    5449, 5792, 4798, 4653, 6582, 1483, 5198, 5130, 5170, 2998, 5493, 5731,
+    5367, 552, 3647, 6183, 4465, 5369, 5805, 5837, 6071, 6027, 5027, 3686,
+    4104, 4451, 4646, 4302, 5600, 5598, 2239, 2239, 1128, 1128, 3407, 3030,
+    1128, 5424, 5424, 4662, 5698, 5542, 5284, 5618, 5616, 4662, 3351, 1342,
+    4661, 4662, 122, 3352, 3350, 3352, 3352, 3349, 5610, 3352, 4232, 1097,
+    3349, 3380, 856, 5609, 3352, 5652, 4988, 5684, 1595, 2092, 4919, 2356,
+    1042, 4515, 6063, 4457, 586, 5131, 6584, 2037, 4457, 5153, 5634, 2941,
+    4485, 255, 4988, 3599, 5153, 5268, 5517, 2073, 500, 500, 4477, 1561,
+    2973, 3221, 1810, 2607, 2973, 5447, 2650, 2628, 2373, 2373, 1624, 1624,
+    1624, 2748, 2115, 6244, 2308, 2649, 2373, 1068, 2523, 4226, 5400, 904,
+    4561, 3919, 5259, 5375, 5373, 4455, 4523, 5605, 5849, 6366, 5056, 4114,
+    5711, 5257, 4424, 4073, 3062, 5691, 5337, 4438, 5219, 5631, 5332, 5335,
+    5332, 4662, 91, 5635, 5631, 5628, 3510, 5631, 5278, 4408, 1314, 4215,
+    1561, 2186, 1946, 1946, 1946, 1288, 4362, 624, 5322, 4362, 4226, 1561,
+    1561, 5311, 4412, 4215, 5497, 2864, 5585, 5298, 5518, 5454, 5457, 6538,
+    5909, 6613, 4448, 2973, 1729, 477, 5903, 4300, 4300, 4225, 4225, 6375,
+    1172, 1172, 937, 3372, 2294, 1172, 1682, 4432, 2956, 2956, 4372, 3300,
+    5478, 5729, 5202, 4953, 1846, 5115, 5065, 5269, 6495, 6549, 1722, 5121,
+    4466, 3538, 4464, 5556, 4647, 87, 5724, 4613, 2044, 1539, 4435, 4309,
+    4435, 1732, 5334, 3676, 1349, 2198, 3708, 806, 5707, 5959, 4545, 5959,
+    5742, 5742, 5377, 5339, 2356, 1732, 1200, 6566, 6564, 3207, 951, 4500,
+    3223, 6163, 5562, 3239, 2860, 3237, 4031, 2815, 5746, 2677, 5700, 1038,
+    4790, 6516, 1038, 3229, 1037, 5406, 6028, 1350, 261, 399, 533, 5668,
+    5314, 5405, 6091, 5710, 4408, 5522, 6389, 5172, 4954, 4151, 4151, 5081,
+    1888, 6437, 2375, 5591, 4538, 5591, 6394, 4613, 4309, 4521, 4416, 4417,
+    4421, 5348, 5271, 5589, 3239, 2644, 5464, 643, 5295, 371, 5511, 1254,
+    5666, 1743, 3692, 100, 5588, 5631, 181, 65, 3820, 3541, 3759, 122,
+    472, 5953, 3686, 484, 3094, 3094, 783, 3848, 4507, 486, 4505, 5714,
+    4505, 4505, 4505, 506, 4998, 4998, 506, 512, 345, 493, 2437, 493,
+    4493, 353, 6545, 4556, 557, 556, 544, 5502, 527, 344, 249, 510,
+    4563, 554, 6532, 3708, 4556, 4587, 2384, 5086, 4299, 4557, 4557, 5930,
+    5999, 6484, 4343, 4046, 1815, 255, 4558, 515, 340, 243, 3171, 1123,
+    352, 196, 6598, 537, 341, 553, 541, 5394, 1110, 4781, 4781, 6525,
+    498, 6069, 4781, 989, 4580, 6619, 279, 247, 529, 1123, 1641, 334,
+    349, 244, 1339, 518, 5723, 5557, 4462, 4580, 496, 1181, 3587, 3587,
+    966, 1181, 1459, 6623, 480, 210, 531, 514, 5093, 684, 512, 459,
+    236, 536, 1075, 1509, 4088, 516, 194, 364, 5785, 6549, 246, 519,
+    2976, 2977, 2976, 2770, 2976, 1048, 2503, 349, 2976, 47, 515, 518,
+    231, 5536, 364, 4501, 4501, 196, 334, 3170, 338, 3909, 3905, 6519,
+    4413, 3909, 3904, 2718, 3911, 3904, 3910, 3963, 3935, 6269, 6520, 3963,
+    3756, 4368, 6372, 3934, 1874, 6495, 1436, 6534, 4770, 3190, 903, 2546,
+    2862, 4639, 3647, 2512, 5033, 905, 1063, 2512, 905, 6338, 1411, 5022,
+    2595, 5671, 6155, 1029, 3247, 790, 3249, 3247, 828, 2704, 876, 1241,
+    86, 1144, 1722, 828, 1334, 847, 3558, 1326, 848, 828, 1326, 2704,
+    1874, 1326, 828, 2230, 1350, 4207, 1508, 4657, 3373, 3369, 3369, 4657,
+    2247, 3570, 2358, 3711, 3294, 6434, 3046, 3046, 3498, 2288, 4626, 2737,
+    902, 302, 1925, 500, 1480, 3113, 844, 2704, 844, 3113, 3113, 2027,
+    3138, 2795, 1023, 1326, 982, 982, 4797, 5099, 4840, 4840, 4840, 5060,
+    4840, 876, 1696, 1726, 1508, 848, 849, 1726, 2925, 1207, 2764, 1508,
+    1508, 1508, 3104, 2036, 3498, 2704, 3498, 1034, 998, 2571, 1901, 1901,
+    2571, 3498, 1034, 4177, 5065, 1874, 6132, 261, 2361, 1537, 2693, 3306,
+    4097, 1790, 4758, 5312, 1279, 3502, 3502, 2373, 4758, 3692, 3275, 4876,
+    5062, 5287, 5156, 4297, 5387, 5444, 4447, 2373, 5385, 3275, 4393, 3080,
+    5875, 4207, 4994, 4994, 2458, 3166, 2508, 2508, 3971, 3993, 3939, 3535,
+    3535, 2064, 3666, 3844, 5899, 1883, 5994, 644, 5789, 3685, 812, 1507,
+    5988, 3431, 732, 2710, 787, 3501, 3478, 428, 1475, 1442, 1442, 3401,
+    1147, 1164, 3117, 1379, 3198, 949, 949, 2512, 4953, 1172, 3317, 2630,
+    2497, 1055, 2348, 2630, 2838, 2397, 5778, 1831, 3655, 1496, 2685, 1968,
+    1831, 3672, 6437, 1696, 1726, 3232, 2897, 5698, 5691, 3647, 6076, 6076,
+    3375, 5112, 3201, 933, 5323, 5345, 3268, 4267, 1985, 3268, 5736, 907,
+    1204, 1204, 2919, 5847, 2963, 1311, 1523, 2424, 4534, 4534, 4534, 4535,
+    3177, 2565, 2848, 4628, 1390, 2540, 2871, 2871, 2630, 3204, 935, 5137,
+    5361, 1802, 5365, 5365, 4519, 6119, 4600, 5267, 2384, 4567, 4439, 4413,
+    5504, 4567, 5959, 4379, 4551, 4567, 4554, 5266, 4439, 4223, 4413, 4413,
+    3102, 4413, 4413, 4413, 4427, 4427, 5718, 5440, 4444, 4441, 5504, 5499,
+    579, 1679, 5355, 6035, 2344, 575, 6049, 442, 430, 6047, 350, 5296,
+    3035, 992, 2203, 4492, 1218, 1002, 2480, 3281, 4746, 2296, 3686, 2479,
+    303, 4235, 5837, 2416, 3686, 3686, 4546, 315, 2512, 782, 3034, 1397,
+    3475, 3560, 1208, 1071, 3475, 1071, 1207, 5039, 5778, 5402, 5034, 2352,
+    2085, 5931, 3053, 3896, 5651, 600, 5651, 2351, 1504, 3140, 2963, 5137,
+    4881, 4493, 2664, 5778, 2907, 1223, 4524, 3758, 2798, 6421, 2798, 2798,
+    1730, 5417, 5218, 2922, 5855, 6306, 5720, 1534, 6181, 1430, 420, 2868,
+    4574, 4574, 6073, 2295, 6036, 2650, 2220, 3286, 5117, 2417, 3286, 3285,
+    2552, 3522, 1483, 4145, 1819, 2358, 4147, 5855, 934, 4157, 945, 2797,
+    3686, 3686, 4114, 4104, 2687, 2134, 2882, 2595, 3589, 1100, 5111, 3249,
+    2910, 2881, 2345, 5022, 1485, 2881, 2883, 2884, 3248, 3185, 2162, 486,
+    2602, 5126, 468, 2595, 6205, 4125, 3684, 5860, 3684, 3685, 3081, 3684,
+    3685, 3684, 4125, 3684, 3684, 4092, 1506, 1201, 5532, 2591, 3647, 2238,
+    1869, 1984, 942, 1976, 2268, 2259, 1844, 1219, 3201, 3404, 2885, 1840,
+    3604, 3604, 892, 3522, 3443, 1206, 3655, 2896, 586, 2591, 2893, 1438,
+    2893, 1886, 5022, 3239, 2425, 2904, 2963, 1426, 3314, 6590, 3604, 891,
+    3373, 3604, 3487, 3606, 3651, 2906, 2702, 3208, 3458, 3605, 2189, 6145,
+    6145, 6552, 6546, 4761, 1617, 5915, 1567, 1567, 2071, 4267, 6435, 3827,
+    2523, 3790, 139, 1051, 3604, 892, 3986, 5697, 1375, 2268, 2273, 3590,
+    6183, 2389, 5995, 3561, 2296, 1207, 2296, 2995, 2995, 2115, 6111, 5885,
+    6355, 2386, 2805, 3176, 4034, 4020, 2662, 6191, 4048, 1101, 3692, 3623,
+    4609, 4433, 4431, 4548, 3736, 5894, 3201, 1830, 5659, 1840, 3071, 2969,
+    3072, 2853, 3070, 4960, 2853, 1634, 3379, 2892, 5782, 4233, 4637, 3686,
+    6082, 6082, 6082, 6082, 1759, 1757, 5425, 3179, 3308, 4804, 3453, 2484,
+    3454, 3454, 72, 2962, 3055, 6081, 1710, 4938, 1927, 4938, 2124, 72,
+    72, 5010, 2853, 4173, 4818, 1391, 2289, 5423, 1606, 4818, 1253, 4050,
+    1558, 2434, 2417, 2363, 761, 1060, 1732, 1705, 762, 899, 5110, 941,
+    2911, 3487, 1240, 2255, 2881, 1146, 538, 1365, 3525, 2443, 1656, 2549,
+    5372, 1365, 1055, 2589, 3386, 590, 3525, 3098, 2618, 4468, 2769, 3313,
+    1926, 3368, 2881, 5778, 3688, 3647, 2918, 5054, 1686, 2511, 2850, 3688,
+    3688, 2853, 1385, 2651, 3297, 2275, 1993, 4641, 1579, 2595, 2556, 2397,
+    2732, 2330, 2286, 2286, 4996, 4996, 4114, 4996, 4996, 5062, 5477, 3502,
+    2584, 2584, 2584, 3552, 3973, 4533, 2748, 1630, 3899, 1571, 941, 1616,
+    2734, 2864, 1328, 941, 1483, 2864, 4598, 4613, 1256, 6578, 1236, 4181,
+    5967, 3174, 4957, 2148, 2557, 4326, 5452, 4605, 4524, 4605, 4605, 2778,
+    6604, 2629, 6299, 4297, 4571, 4662, 5251, 4251, 5989, 4554, 4551, 6642,
+    6642, 6004, 4638, 4572, 4572, 6500, 4939, 6298, 4553, 5814, 6420, 4575,
+    6275, 4524, 2667, 4290, 2288, 1081, 1081, 4810, 4341, 4340, 1375, 4773,
+    3502, 5906, 2318, 857, 5997, 5925, 3647, 857, 4939, 2861, 3601, 5827,
+    568, 5153, 5710, 4238, 1749, 630, 431, 614, 441, 5220, 3599, 4411,
+    1542, 595, 606, 261, 288, 2365, 5115, 6158, 6158, 6109, 5264, 5275,
+    1913, 416, 503, 5841, 2889, 5143, 941, 5305, 5560, 5560, 424, 1830,
+    5982, 1913, 6337, 1893, 5381, 5065, 1914, 1912, 6494, 2897, 5479, 2174,
+    6049, 5875, 5545, 1114, 1287, 1350, 1508, 116, 262, 6479, 208, 481,
+    474, 1264, 1942, 4891, 5676, 5734, 2478, 2657, 1169, 3228, 2658, 3316,
+    2478, 2478, 3016, 2193, 2194, 298, 4154, 4154, 1779, 5850, 5931, 5101,
+    2613, 995, 1318, 3396, 2011, 3315, 6114, 6266, 3213, 2669, 2878, 1012,
+    6114, 941, 3214, 2875, 1900, 913, 2636, 2035, 1837, 941, 2708, 1155,
+    2812, 6166, 6114, 3213, 6385, 2174, 2056, 1466, 247, 904, 904, 2694,
+    1079, 1614, 4922, 1615, 2316, 6158, 3636, 1887, 1999, 3434, 5862, 2137,
+    3190, 2569, 5198, 5809, 5862, 848, 2139, 5085, 5065, 6335, 6335, 3058,
+    821, 4114, 2060, 1732, 5562, 3904, 4662, 2813, 2813, 468, 3437, 2660,
+    2281, 2056, 4818, 2734, 6279, 3156, 3156, 2351, 1559, 2445, 586, 5871,
+    992, 6360, 2610, 3261, 3636, 3203, 1419, 1418, 1112, 1417, 1091, 1091,
+    6622, 6622, 1920, 6385, 1625, 5786, 5887, 5887, 792, 848, 1951, 2402,
+    2042, 3060, 5875, 5323, 2268, 5875, 3729, 3087, 5323, 3085, 3366, 2973,
+    5214, 1483, 4978, 4978, 5875, 5133, 3085, 1068, 3086, 5624, 1483, 5875,
+    4770, 5875, 5734, 2114, 4511, 1224, 6454, 1003, 988, 3051, 3051, 985,
+    6443, 4818, 2289, 4818, 1972, 89, 2289, 4300, 2174, 2301, 2177, 2301,
+    2138, 3763, 2043, 2734, 2734, 4255, 3241, 1047, 1561, 4399, 3160, 6646,
+    6561, 2141, 5931, 3403, 3403, 2619, 1972, 888, 1388, 1889, 925, 1110,
+    262, 2175, 2176, 2954, 2313, 2955, 5931, 6113, 2526, 802, 2576, 3448,
+    2996, 1824, 2688, 2637, 2418, 1170, 2418, 2642, 2255, 2360, 1978, 3570,
+    3068, 4856, 2627, 3729, 3471, 1281, 471, 2768, 773, 5112, 1712, 1000,
+    638, 2699, 4856, 5270, 1712, 6233, 5090, 1812, 5546, 5546, 700, 225,
+    1925, 2491, 2304, 2072, 3104, 3473, 655, 708, 1883, 809, 1590, 1583,
+    1583, 3051, 2588, 1583, 1885, 1583, 1586, 1585, 2016, 1589, 836, 1588,
+    3818, 2197, 1723, 1590, 1584, 1587, 1049, 1589, 1723, 1590, 3821, 1791,
+    5881, 1322, 3686, 4007, 5178, 5013, 5013, 3201, 3124, 4377, 788, 1072,
+    3513, 2303, 2829, 4069, 3501, 2020, 1125, 1829, 2774, 2307, 1095, 1770,
+    1052, 3037, 819, 6480, 2580, 911, 2730, 807, 1572, 4813, 4826, 4028,
+    1934, 2479, 4041, 1228, 3482, 3745, 3014, 4746, 4049, 4044, 4039, 4041,
+    4022, 4041, 1172, 3061, 1797, 2300, 863, 4580, 4740, 594, 594, 4753,
+    863, 863, 4911, 725, 4940, 2531, 4967, 4745, 98, 4312, 4735, 3425,
+    1963, 5036, 3691, 5846, 5263, 754, 874, 1783, 4115, 4954, 4953, 5671,
+    4837, 4836, 2881, 1411, 2813, 2897, 4637, 4450, 1856, 6549, 1415, 2577,
+    1711, 5092, 5038, 5038, 1445, 1872, 1445, 6308, 4975, 4734, 4842, 3061,
+    5048, 1934, 1934, 2736, 2736, 5892, 2736, 2721, 2736, 856, 2668, 2668,
+    2920, 2724, 1617, 1396, 3954, 4996, 2586, 3846, 1064, 5021, 825, 940,
+    2510, 2509, 3486, 3486, 1175, 148, 3715, 142, 58, 448, 5223, 497,
+    254, 184, 5940, 4613, 759, 1066, 3506, 2897, 1384, 864, 3282, 5837,
+    2125, 1244, 1397, 1398, 261, 57, 5227, 57, 5932, 3368, 142, 253,
+    2978, 1218, 5076, 3203, 2207, 1218, 3495, 5004, 3342, 1489, 2716, 6495,
+    196, 2815, 2587, 1823, 3026, 3135, 4953, 4988, 5206, 3134, 5539, 3109,
+    158, 5300, 4285, 158, 1348, 1294, 1294, 5400, 446, 5316, 5428, 3051,
+    4786, 4239, 2234, 1528, 2801, 258, 4914, 6321, 5090, 1033, 2428, 2428,
+    1970, 5107, 3502, 5046, 2268, 6321, 6321, 6321, 6549, 6156, 695, 4370,
+    223, 5528, 5090, 4790, 4919, 2076, 5200, 5710, 4430, 3617, 4947, 5391,
+    2639, 6474, 5356, 3935, 5170, 5351, 5318, 4435, 2040, 2813, 5120, 196,
+    828, 4446, 4517, 5981, 2105, 2615, 4497, 5077, 3225, 3935, 3224, 6028,
+    1037, 3686, 2141, 4735, 5843, 3047, 4955, 1254, 2351, 4378, 4295, 908,
+    5454, 2414, 4586, 2429, 1724, 4184, 2566, 4184, 4395, 2569, 4252, 4297,
+    5381, 4188, 4185, 4224, 4221, 2014, 6231, 2351, 2555, 4184, 4570, 4188,
+    4380, 904, 2135, 1062, 3050, 1244, 497, 2118, 3048, 3049, 3143, 6537,
+    3138, 2033, 2926, 2714, 6502, 473, 6577, 3610, 2968, 1763, 3603, 3797,
+    5662, 879, 878, 3485, 4186, 2309, 3535, 6535, 1781, 1802, 2896, 1231,
+    2303, 2268, 2896, 5021, 5744, 3384, 4080, 2473, 2473, 3268, 3343, 5691,
+    4859, 1385, 4079, 1393, 2249, 1350, 635, 1496, 1350, 2249, 1604, 1604,
+    2475, 5124, 2249, 1604, 1393, 4164, 4085, 4085, 5378, 5714, 6169, 4770,
+    3268, 2561, 4184, 4003, 4187, 4187, 4004, 3368, 5602, 3762, 5154, 3594,
+    6170, 2934, 1660, 3633, 2962, 4186, 1732, 3634, 3459, 2962, 2538, 906,
+    994, 6173, 2582, 5581, 805, 3624, 6495, 6321, 1960, 2189, 2765, 782,
+    783, 4122, 5146, 142, 3200, 785, 472, 541, 512, 1455, 2877, 3522,
+    1843, 1706, 142, 267, 189, 304, 3325, 4217, 1160, 1549, 2085, 4135,
+    1945, 4360, 4207, 4208, 4360, 4539, 4062, 5365, 2864, 68, 310, 671,
+    4062, 4553, 2124, 4231, 1555, 1552, 1552, 2466, 2466, 1553, 1551, 1017,
+    4231, 1552, 2864, 4231, 1552, 4046, 1188, 2864, 2864, 1553, 965, 5878,
+    2157, 4207, 4207, 2864, 4598, 4240, 4605, 4668, 3577, 4863, 4668, 1508,
+    2155, 1734, 4514, 5351, 6388, 4399, 4307, 4307, 4297, 4297, 4398, 4591,
+    2864, 661, 4379, 6333, 4379, 4073, 4073, 4073, 2155, 4543, 902, 4534,
+    6180, 3318, 4617, 4617, 1353, 4366, 3023, 4940, 6341, 1242, 4662, 5388,
+    5105, 3413, 1725, 4534, 4326, 4367, 1348, 5219, 6633, 5346, 5613, 5377,
+    5437, 4553, 2348, 5105, 5461, 2002, 1230, 4966, 2210, 586, 3187, 4650,
+    4967, 3738, 5201, 4114, 1178, 2068, 1203, 3409, 1116, 6392, 2516, 453,
+    1431, 584, 437, 2339, 505, 2927, 2435, 3247, 5375, 2069, 1264, 2443,
+    4416, 3227, 2874, 2926, 2070, 586, 4488, 648, 5307, 591, 653, 1617,
+    1617, 1525, 2665, 934, 602, 604, 1875, 3201, 651, 1148, 1341, 600,
+    5115, 654, 1673, 593, 2192, 603, 51, 3061, 3759, 3419, 3759, 1840,
+    3294, 4167, 5746, 6084, 1344, 5889, 1053, 4175, 6085, 3859, 4173, 3904,
+    3989, 1054, 3796, 3786, 1539, 4175, 3765, 3774, 3982, 3686, 5288, 3500,
+    5465, 6386, 4814, 5869, 2751, 5120, 4917, 1970, 3434, 1953, 1917, 4988,
+    5892, 1635, 4471, 3532, 2091, 3105, 1120, 1024, 4629, 4742, 5364, 6471,
+    4576, 1712, 1712, 2812, 6472, 1120, 4210, 316, 3744, 432, 2082, 3686,
+    3556, 580, 1738, 1738, 715, 681, 2004, 4883, 4883, 4073, 4512, 4513,
+    1805, 6183, 4883, 4336, 716, 715, 6238, 1778, 833, 5088, 3328, 3756,
+    3810, 6133, 2677, 370, 1775, 4392, 3428, 907, 681, 319, 390, 224,
+    4489, 740, 348, 723, 5305, 4104, 4453, 4565, 5219, 4408, 3904, 4406,
+    742, 4485, 4485, 4510, 141, 117, 672, 4497, 4498, 4486, 734, 397,
+    216, 4481, 5721, 4495, 719, 715, 4495, 534, 5707, 4506, 142, 142,
+    1838, 1016, 142, 6283, 5823, 1953, 142, 251, 254, 253, 255, 4628,
+    4050, 4040, 5112, 255, 314, 4254, 5367, 1275, 6479, 4326, 2870, 4324,
+    4556, 6083, 151, 2531, 390, 287, 299, 220, 287, 4122, 5539, 2171,
+    289, 146, 147, 267, 3686, 4821, 290, 267, 290, 5023, 5255, 314,
+    387, 4321, 272, 272, 358, 4322, 377, 416, 4330, 70, 6043, 655,
+    631, 6185, 5366, 2393, 2393, 5366, 4595, 3850, 4903, 4965, 4651, 6388,
+    5623, 4391, 6120, 6120, 3398, 5413, 4366, 2677, 4184, 806, 1956, 4252,
+    806, 806, 159, 5196, 5977, 5977, 4033, 2156, 6381, 4940, 3970, 4621,
+    4571, 3184, 5156, 1204, 620, 6587, 5391, 5519, 645, 5330, 5691, 5332,
+    5478, 4483, 170, 4613, 503, 6619, 5489, 5938, 5980, 156, 4483, 4495,
+    168, 6342, 659, 3926, 5358, 3858, 1021, 3729, 2643, 3051, 4125, 1020,
+    4787, 4788, 4789, 6130, 699, 1019, 1021, 454, 1309, 1021, 844, 5728,
+    6033, 5786, 4456, 663, 2447, 2881, 2736, 599, 375, 5360, 3854, 1308,
+    3434, 3847, 994, 1024, 2450, 2452, 6525, 659, 304, 3695, 4087, 4179,
+    4179, 4182, 3928, 6174, 326, 3729, 3927, 3136, 1068, 3728, 4054, 3772,
+    4278, 945, 6479, 1889, 1891, 400, 4468, 4662, 5514, 1454, 1454, 1740,
+    1447, 3390, 4815, 2228, 5571, 5419, 6074, 5480, 1041, 1041, 5601, 4502,
+    2886, 1264, 5476, 586, 3779, 6038, 3876, 322, 6038,
 };
 
 // Common words of two characters, sorted, one after another.

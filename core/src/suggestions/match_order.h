@@ -88,9 +88,12 @@ enum class Match : std::uint8_t {
     // Nothing else matches, but the name ends with the head of the thing the text names: it is
     // of the same kind (红酒瓶子, 玻璃瓶).
     SharedHead,
+    // The name's head word is the kind of the thing the text names, or the kind just above it,
+    // by the dictionary's words (感冒药, 过期药品: medicine).
+    SameKind,
 };
 
-inline constexpr std::size_t matchKinds = static_cast<std::size_t>(Match::SharedHead) + 1;
+inline constexpr std::size_t matchKinds = static_cast<std::size_t>(Match::SameKind) + 1;
 
 // What orders names of one kind of match: shorter names first; the longest first (of names the
 // text holds, the longest is the most of what was typed); the order of the English readings that
@@ -164,6 +167,7 @@ inline constexpr std::array matchOrder = {
     KindOfMatch{Match::MeantContains, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::MeantInOrder, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::SharedHead, WithinKind::Nearer, Evidence::Guess},
+    KindOfMatch{Match::SameKind, WithinKind::Nearer, Evidence::Guess},
     KindOfMatch{Match::MeantOtherWordEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::MeantOtherWordStartsWith, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::MeantOtherWordContains, WithinKind::Shorter, Evidence::Shared},

@@ -18,6 +18,7 @@
 #include "pinyin_typo_matcher.h"
 #include "question_reader.h"
 #include "reader.h"
+#include "same_kind_filter.h"
 #include "shape_matcher.h"
 #include "slip_filter.h"
 #include "sound_matcher.h"
@@ -35,7 +36,7 @@ using Readers = std::tuple<DescriptionReader, QuestionReader, ThingKindReader, O
 using NameMatchers = std::tuple<CharacterMatcher, SoundMatcher, ShapeMatcher, PinyinMatcher,
                                 PinyinTypoMatcher, DescribedPinyinMatcher>;
 
-using ListFilters = std::tuple<SlipFilter, KindFilter, StateFilter, WordKindFilter>;
+using ListFilters = std::tuple<SlipFilter, KindFilter, SameKindFilter, StateFilter, WordKindFilter>;
 
 namespace stage_checks {
 

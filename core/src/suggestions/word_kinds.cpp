@@ -1,6 +1,7 @@
 #include "word_kinds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vekkiro::suggestions {
 
@@ -73,7 +74,73 @@ struct KindsAbove {
     }
 };
 
+// How many of the table's words a kind may have at or below it and still say what a thing is.
+constexpr std::size_t mostWordsOfANarrowKind = 40;
+
 } // namespace
+
+std::size_t kindsAbove(std::uint16_t kind, std::size_t levels, std::span<KindAbove> most) noexcept {
+    if (kind == noKind || most.empty())
+        return 0;
+    std::size_t count = 0;
+    most[count++] = {kind, 0};
+    for (std::size_t at = 0; at < count; ++at) {
+        if (most[at].level >= levels)
+            continue;
+        const ThingKind& node = thingKinds()[most[at].kind];
+        for (const std::uint16_t broader : {node.broader, node.alsoBroader}) {
+            const bool known =
+                std::any_of(most.begin(), most.begin() + static_cast<std::ptrdiff_t>(count),
+                            [&](const KindAbove& above) { return above.kind == broader; });
+            if (broader != noKind && !known && count < most.size())
+                most[count++] = {broader, static_cast<std::uint8_t>(most[at].level + 1)};
+        }
+    }
+    return count;
+}
+
+std::span<const std::uint16_t> namesOfKind(std::uint16_t kind) noexcept {
+    struct Index {
+        std::vector<std::uint16_t> positions; // by kind, then position
+        std::vector<std::uint32_t> first;     // of each kind, and one past the last
+    };
+    static const Index index = [] {
+        Index built;
+        const std::size_t kinds = thingKinds().size();
+        std::vector<std::uint32_t> counts(kinds + 1, 0);
+        const auto& names = kindsOfNames();
+        for (const KindOfWords& name : names)
+            if (name.kind != noKind)
+                ++counts[name.kind + 1U];
+        for (std::size_t at = 1; at < counts.size(); ++at)
+            counts[at] += counts[at - 1];
+        built.first = counts;
+        built.positions.resize(counts.back());
+        for (std::size_t at = 0; at < names.size(); ++at)
+            if (names[at].kind != noKind)
+                built.positions[counts[names[at].kind]++] = static_cast<std::uint16_t>(at + 1);
+        return built;
+    }();
+    if (kind == noKind || kind + 1U >= index.first.size())
+        return {};
+    return std::span(index.positions)
+        .subspan(index.first[kind], index.first[kind + 1U] - index.first[kind]);
+}
+
+bool isNarrowKind(std::uint16_t kind) noexcept {
+    static const std::vector<std::uint16_t> wordsAtOrBelow = [] {
+        std::vector<std::uint16_t> counts(thingKinds().size(), 0);
+        std::array<KindAbove, 64> above{};
+        for (const std::uint16_t wordKind : kindWords().kinds) {
+            const std::size_t count = kindsAbove(wordKind, 64, above);
+            for (std::size_t at = 0; at < count; ++at)
+                if (counts[above[at].kind] < 0xFFFF)
+                    ++counts[above[at].kind];
+        }
+        return counts;
+    }();
+    return kind < wordsAtOrBelow.size() && wordsAtOrBelow[kind] <= mostWordsOfANarrowKind;
+}
 
 KindOfWords kindOfWords(std::u16string_view text, bool byTheWordBefore) noexcept {
     if (text.empty() || text.back() < 0x3400)

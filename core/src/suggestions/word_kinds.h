@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace vekkiro::suggestions {
@@ -51,6 +52,22 @@ struct KindOfWords {
 constexpr bool worldsApart(World a, World b) noexcept {
     return (a == World::Living && b == World::Made) || (a == World::Made && b == World::Living);
 }
+
+// The names whose head word is of a kind (index: the kind), made once.
+[[nodiscard]] std::span<const std::uint16_t> namesOfKind(std::uint16_t kind) noexcept;
+
+// The kinds a thing of `kind` is, itself first, then those above it up to `levels`, the nearer
+// first, each with how far above it is; at most `most`.
+struct KindAbove {
+    std::uint16_t kind;
+    std::uint8_t level;
+};
+[[nodiscard]] std::size_t kindsAbove(std::uint16_t kind, std::size_t levels,
+                                     std::span<KindAbove> most) noexcept;
+
+// Whether a kind says what a thing is, rather than what sort of thing: few of the words the
+// table has are of it or kinds below it (medicine, a home appliance; not a device, a container).
+[[nodiscard]] bool isNarrowKind(std::uint16_t kind) noexcept;
 
 // Whether a name's kind is near enough to the thing's for the one to be taken for the other: the
 // same kind, the name's kind a broader kind of the thing's (药品, medicine, for 感冒药) or a
