@@ -35,7 +35,8 @@ TEST(KindOfWords, IsTheKindAndWorldOfTheHeadWord) {
         {u"冰箱", World::Made, true},      // a refrigerator
         {u"塑料", World::Either, true},    // plastic, a stuff things of either are made of
         {u"过期药品", World::Made, false}, // its head, 药品: medicines
-        {u"快餐盆", World::Either, false}, // a head the table lacks, of any world
+        {u"旧围巾", World::Made, true},    // an old scarf: one word, said to be old
+        {u"手机壳", World::Either, false}, // a head the table lacks (壳) is of any world
         {u"公仔面", World::Either, false}, // instant noodles: 公仔, a doll, says nothing
         {u"milk", World::Either, false},   // letters have no kind by words
     };

@@ -271,8 +271,8 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
                 regional.insert(entry.simplified);
     }
 
-    // A name, and its first and last words as the segmenter splits it: 暖宝宝贴 ends with 贴,
-    // though the dictionary has 宝贴 too.
+    // A name, its first and last words as the segmenter splits it (暖宝宝贴 ends with 贴, though
+    // the dictionary has 宝贴 too), and the character it ends with.
     const Segmenter segmenter(words);
     std::set<QString> catalogueWords;
     for (const std::u16string_view name : names) {
@@ -280,7 +280,7 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
         QStringList parts = segmenter.segment(text);
         if (parts.size() == 1 && text.size() >= 3)
             parts = segmenter.split(text);
-        for (const QString& word : {text, parts.front(), parts.back()})
+        for (const QString& word : {text, parts.front(), parts.back(), text.right(1)})
             if (entriesOf.contains(word))
                 catalogueWords.insert(word);
     }
@@ -307,7 +307,7 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
         QMap<QString, Found> found = sensesOf(glosses, wordnet);
         QMap<QString, Found> fitting;
         for (auto sense = found.cbegin(); sense != found.cend(); ++sense)
-            if (fits(sense.key()))
+            if (fits(sense.key(), glosses[sense->gloss]))
                 fitting.insert(sense.key(), sense.value());
         if (!fitting.isEmpty())
             found = fitting;
@@ -317,7 +317,7 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
     for (const QString& word : catalogueWords) {
         const auto bin = binOfName.constFind(word);
         if (word.size() >= 2)
-            addSenseOf(word, [&](const QString& sense) {
+            addSenseOf(word, [&](const QString& sense, const QString& /*gloss*/) {
                 return bin == binOfName.constEnd() ||
                        fitsTheBin(domainOf(wordnet.synsets[sense].lexicalFile), *bin);
             });
@@ -327,8 +327,9 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
         sensesOfTheCatalogue.insert(sense);
     for (const QString& word : vocabulary)
         if (word.size() >= 2 && !catalogueWords.contains(word))
-            addSenseOf(word,
-                       [&](const QString& sense) { return sensesOfTheCatalogue.contains(sense); });
+            addSenseOf(word, [&](const QString& sense, const QString& gloss) {
+                return regionLabel.match(gloss).hasMatch() && sensesOfTheCatalogue.contains(sense);
+            });
     // A character alone has many senses, often of things of every sort (壳: a nut's shell, a
     // phone's case, a shell that is fired; 皮: skin, leather, peel). It is a kind of thing only
     // where its commoner senses are mostly of one sort (勺: a spoon, a ladle; 果: a fruit as a

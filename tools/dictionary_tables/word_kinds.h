@@ -62,8 +62,9 @@ struct WordKinds {
     std::vector<KindOfWord> words;
 };
 
-/// The kinds of the words the list reads things by: the catalogue's names and their last words
-/// as the segmenter splits them, where the dictionary has them (电池 of 纽扣电池); the word list's
+/// The kinds of the words the list reads things by: the catalogue's names, their first and last
+/// words as the segmenter splits them and the characters they end with, where the dictionary has
+/// them (纽扣 and 电池 of 纽扣电池, 池); the word list's
 /// words that people say often enough (at least `commonEnough` times in its corpus) and that may
 /// name a thing (not an adjective, a verb, a measure word…); and the dictionary's words that a
 /// region or a dialect says (卫生筷, Taiwan's disposable chopsticks), which the word list seldom
@@ -71,8 +72,8 @@ struct WordKinds {
 ///
 /// The catalogue files its names by bin (`bins`, one for each name), which says what sort of thing
 /// a name is where its glosses leave it open: 蛋糕, kitchen waste, is a cake to eat, not a cake of
-/// soap. Of any other word's senses, those that a catalogue word names are likelier what a person
-/// means by it here: 塑胶 is synthetic resin, and in Taiwan the plastic of 塑料瓶.
+/// soap. Of any other word's senses, one said in a region that a catalogue word names is what
+/// people there mean by it: 塑胶 is synthetic resin, and in Taiwan the plastic of 塑料瓶.
 [[nodiscard]] WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary,
                                       const WordList& words, const WordNet& wordnet,
                                       std::span<const std::u16string_view> names,

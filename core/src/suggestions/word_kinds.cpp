@@ -146,6 +146,12 @@ KindOfWords kindOfWords(std::u16string_view text, bool byTheWordBefore) noexcept
     if (text.empty() || text.back() < 0x3400)
         return {};
     KindOfWords head = headWordOf(text);
+    // The catalogue's own words for an old thing, which say nothing of what it is.
+    constexpr std::array<std::u16string_view, 3> oldAndUsed = {u"废旧", u"旧", u"废"};
+    const std::u16string_view before = text.substr(0, head.headAt);
+    head.oneWord = head.kind != noKind && text.size() - head.headAt >= 2 &&
+                   (before.empty() ||
+                    std::find(oldAndUsed.begin(), oldAndUsed.end(), before) != oldAndUsed.end());
     if (byTheWordBefore && head.kind == noKind && head.headAt > 0)
         head.world = headWordOf(text.substr(0, head.headAt)).world;
     return head;

@@ -28,9 +28,12 @@ struct KindOfWords {
     std::uint8_t headAt = 0;
     World world = World::Either;
 
-    /// Whether the whole text is one word the table has, of two characters or more: a word of
-    /// its own, not a slip for a name (键盘, keyboard, is no slip for 光盘).
-    [[nodiscard]] bool isOneWord() const noexcept { return kind != noKind && headAt == 0; }
+    /// Whether the text is one word the table has, perhaps said to be old (旧裤子), of two
+    /// characters or more: a word of its own, not a slip for a name (键盘, keyboard, is no slip
+    /// for 光盘).
+    bool oneWord = false;
+
+    [[nodiscard]] bool isOneWord() const noexcept { return oneWord; }
 };
 
 // The kind of a text in simplified characters; nothing for a text of letters. Where the table does
