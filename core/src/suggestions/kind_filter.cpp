@@ -46,11 +46,6 @@ constexpr std::size_t distanceOf(std::size_t lacked, std::size_t nameLength) noe
     return std::min(lacked, most) * (most + 1) + std::min(nameLength, most);
 }
 
-bool isMaterial(char16_t unit) noexcept {
-    return std::u16string_view(u"塑胶玻瓷陶铁钢铝铜锡木竹布棉纸").find(unit) !=
-           std::u16string_view::npos;
-}
-
 // Whether the name holds a material before its head that the thing does not: 瓷酒瓶 is a bottle
 // of porcelain, which a 红酒瓶 is not, and the catalogue files the two apart.
 bool addsAMaterial(const Name& name, const Characters& thing, Head head) noexcept {

@@ -17,7 +17,9 @@ void SameKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     const KindOfWords& thing = text.thingKind;
     // What was made goes where its stuff and what it held go, which its kind does not tell: the
     // catalogue files a 瓷酒瓶 and a 玻璃瓶, a 烟盒 and a 牛奶盒 apart.
-    if (thing.kind == noKind || thing.world != World::Living || text.thing.size() < 2)
+    // A character alone says too little of what a thing is (石子: 子, a seed?).
+    if (thing.kind == noKind || thing.world != World::Living ||
+        text.thing.size() < thing.headAt + 2U)
         return;
     std::array<KindAbove, 16> kinds{};
     const std::size_t count = kindsAbove(thing.kind, levelsToTheKind, kinds);

@@ -32,6 +32,18 @@ bool isBeside(std::u16string_view name, const KindOfWords& nameKind, std::u16str
                                    : thingKind.world == World::Living;
 }
 
+// Whether the name holds the thing after a stuff the thing does not say it is of: 瓷酒瓶, a
+// bottle of porcelain, for 酒瓶, which may be of glass.
+bool addsAStuff(std::u16string_view name, std::u16string_view thing) noexcept {
+    const std::size_t at = name.find(thing);
+    if (at == std::u16string_view::npos)
+        return false;
+    for (std::size_t before = 0; before < at; ++before)
+        if (isMaterial(name[before]) && thing.find(name[before]) == std::u16string_view::npos)
+            return true;
+    return false;
+}
+
 // Whether the thing holds the name, but not at its end, where it would be its head: the name is
 // what the thing held or was for (牙膏 in 牙膏盒), or the start of a word of its own (老鼠 in
 // 老鼠药, rat poison). Where their kinds are near, the name may be the thing still.
@@ -66,8 +78,9 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
         // goes where its stuff does, which its kind tells.
         if (thing.world == World::Living && isKitchenWaste(candidate.position))
             return false;
+        // A guess at a word of its own needs a name the words say is of its kind.
         if (evidence == Evidence::Guess)
-            return thing.isOneWord() && !nearKinds(thing.kind, name.kind);
+            return thing.isOneWord() && (name.kind == noKind || !nearKinds(thing.kind, name.kind));
         if (isAName)
             return false;
         const std::u16string_view nameText = ItemCatalogue::entries()[candidate.position - 1U];
@@ -79,6 +92,7 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
                              !nearKinds(thing.kind, name.kind);
         return (thing.world != World::Either &&
                 (farKind || isBeside(nameText, name, text.thing, thing))) ||
+               (thing.world == World::Made && addsAStuff(nameText, text.thing)) ||
                (candidate.found.match == Match::NameInText &&
                 isHeldBeforeTheHead(nameText, name, text.thing, thing));
     });

@@ -6,6 +6,7 @@
 //    (酸奶勺, a spoon, for 酸奶; 老鼠, a rat, for 老鼠药);
 //  - a thing beside the thing, that holds it and goes on as another kind (空调滤芯 for 空调,
 //    香肠壳 for 香肠), where the thing is no name itself;
+//  - a made thing of a stuff the thing typed does not say (瓷酒瓶 for 酒瓶);
 //  - what the thing held or was for, before its head (牙膏 for 牙膏盒, 老鼠 for 老鼠药, rat
 //    poison), where their kinds are not near;
 //  - a guess at what was meant (a slip, a sound alike, a name ending as the thing does) of a kind

@@ -47,6 +47,13 @@ struct KindOfWords {
 // Each name's kind of words (index 0: position 1), made once.
 [[nodiscard]] const std::array<KindOfWords, ItemCatalogue::size>& kindsOfNames() noexcept;
 
+// Whether a character names a stuff things are made of, which the catalogue files things of
+// apart (塑料瓶 and 瓷酒瓶).
+constexpr bool isMaterial(char16_t unit) noexcept {
+    return std::u16string_view(u"塑胶玻瓷陶铁钢铝铜锡木竹布棉纸").find(unit) !=
+           std::u16string_view::npos;
+}
+
 // The position of the catalogue name a text is, 0 for none.
 [[nodiscard]] std::uint16_t positionOfName(std::u16string_view text) noexcept;
 
