@@ -18,11 +18,13 @@ void SameKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     // What was made goes where its stuff and what it held go, which its kind does not tell: the
     // catalogue files a 瓷酒瓶 and a 玻璃瓶, a 烟盒 and a 牛奶盒 apart.
     // A character alone says too little of what a thing is (石子: 子, a seed?).
-    if (thing.kind == noKind || thing.world != World::Living ||
-        text.thing.size() < thing.headAt + 2U)
+    if (thing.kind == noKind || text.thing.size() < thing.headAt + 2U)
+        return;
+    const bool living = thing.world == World::Living;
+    if (!living && !thing.isOneWord())
         return;
     std::array<KindAbove, 16> kinds{};
-    const std::size_t count = kindsAbove(thing.kind, levelsToTheKind, kinds);
+    const std::size_t count = kindsAbove(thing.kind, living ? levelsToTheKind : 0, kinds);
     const auto eachName = [&](auto each) {
         for (std::size_t at = 0; at < count; ++at)
             if (isNarrowKind(kinds[at].kind))
