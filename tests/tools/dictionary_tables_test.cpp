@@ -175,7 +175,11 @@ const QByteArray pivotDictionary = R"json(export default {"all":[
 ["扇子","扇子","shan4 zi5","fan",[],[]],
 ["發燒友","发烧友","fa1 shao1 you3",["fan","enthusiast"],[],[]],
 ["光驅","光驱","guang1 qu1","CD or DVD Drive",[],[]],
-["光碟","光碟","guang1 die2","CD",[],[]]
+["光碟","光碟","guang1 die2","CD",[],[]],
+["塑料","塑料","su4 liao4","plastic",[],[]],
+["瓶","瓶","ping2","bottle",[],[]],
+["寶特瓶","宝特瓶","bao3 te4 ping2","plastic bottle",[],[]],
+["保鮮瓶","保鲜瓶","bao3 xian1 ping2","fresh bottle",[],[]]
 ],"variantLookup":[],"classifierLookup":[]})json";
 
 const QByteArray pivotWordList = R"(圆珠笔 100 n
@@ -185,20 +189,25 @@ const QByteArray pivotWordList = R"(圆珠笔 100 n
 扇子 100 n
 发烧友 50 n
 光碟 60 n
+塑料 996 n
+瓶 1800 n
+宝特瓶 3 nr
 )";
 
 TEST(OtherWordsThroughEnglish, LinkRegionalWordsAndNotHomonyms) {
     const auto entries = vekkiro::tools::readDictionary(pivotDictionary);
     const auto words = vekkiro::tools::readWordList(pivotWordList);
-    const std::vector<std::u16string_view> names = {u"圆珠笔", u"一次性筷子", u"番薯", u"扇子",
-                                                    u"光碟"};
+    const std::vector<std::u16string_view> names = {u"圆珠笔", u"一次性筷子", u"番薯",
+                                                    u"扇子",   u"光碟",       u"塑料瓶"};
     const auto english = vekkiro::tools::findEnglishGlosses(entries, words, names);
     const auto known = vekkiro::tools::findOtherWords(entries, words, names);
     const std::vector<std::string> expected = {
         "免洗筷→筷子 (disposable chopsticks)", // by its gloss's head, which it ends as
         "原子笔→圆珠笔 (ballpoint pen)",       // the register left out
+        "宝特瓶→塑料瓶 (plastic bottle)",      // its gloss read as 塑料 and 瓶
         "红苕→番薯 (sweet potato)",            // the first of its alternatives
-        // Not: 发烧友→扇子 (an enthusiast too), 光驱→光碟 ("or" joins its words: a drive).
+        // Not: 发烧友→扇子 (an enthusiast too), 光驱→光碟 ("or" joins its words: a drive),
+        // 保鲜瓶→… ("fresh" is no catalogue word's English).
     };
     EXPECT_EQ(linksOf(vekkiro::tools::findOtherWordsThroughEnglish(entries, words, names, english,
                                                                    known)),
@@ -249,9 +258,15 @@ TEST(EnglishThroughWordNet, AddsTheSenseMeantItsNamedKindsAndPlurals) {
     const std::vector<std::u16string_view> names = {u"玻璃瓶", u"垃圾", u"扇子",
                                                     u"眼线笔", u"牙齿", u"光碟"};
     const std::vector<vekkiro::tools::EnglishGloss> english = {
-        glossOf("bottle", "玻璃瓶"), glossOf("garbage", "垃圾"),  glossOf("refuse", "垃圾"),
-        glossOf("fan", "扇子"),      glossOf("informer", "眼线"), glossOf("tooth", "牙齿"),
+        glossOf("bottle", "玻璃瓶"),
+        glossOf("garbage", "垃圾"),
+        glossOf("refuse", "垃圾"),
+        glossOf("fan", "扇子"),
+        glossOf("informer", "眼线"),
+        glossOf("tooth", "牙齿"),
         glossOf("cd", "光碟"),
+        // A character that ends names has the plural already; 牙齿 gets it all the same.
+        {vekkiro::tools::stemsOf("teeth"), "teeth", "牙", true},
     };
     std::vector<std::string> found;
     for (const vekkiro::tools::EnglishGloss& word :

@@ -32,6 +32,43 @@ bool endsAs(const QString& word, const QString& meaning) {
     return word.back() == head;
 }
 
+// The names English of two or three words puts together, as the list reads typed English: its
+// longest phrases first, each a catalogue word's English, a character that ends names only
+// last ("plastic bottle": 塑料 and 瓶, 塑料瓶). None where a word is no phrase's.
+QStringList composedNames(const QString& english,
+                          const QHash<QString, QList<const EnglishGloss*>>& englishByStems) {
+    const QStringList words = english.split(QLatin1Char(' '));
+    if (words.size() < 2)
+        return {};
+    QList<QList<const EnglishGloss*>> phrases;
+    for (qsizetype at = 0; at < words.size();) {
+        qsizetype length = words.size() - at;
+        for (; length > 0; --length) {
+            const QString stems = stemsOf(words.mid(at, length).join(QLatin1Char(' ')));
+            if (const auto entries = englishByStems.constFind(stems);
+                !stems.isEmpty() && entries != englishByStems.constEnd()) {
+                phrases.append(*entries);
+                break;
+            }
+        }
+        if (length == 0)
+            return {};
+        at += length;
+    }
+    if (phrases.size() < 2)
+        return {};
+    QStringList names = {QString()};
+    for (qsizetype p = 0; p < phrases.size(); ++p) {
+        QStringList longer;
+        for (const QString& start : names)
+            for (const EnglishGloss* gloss : phrases[p])
+                if (!gloss->head || p + 1 == phrases.size())
+                    longer.append(start + gloss->meaning);
+        names = longer;
+    }
+    return names;
+}
+
 } // namespace
 
 std::vector<OtherWordLink> findOtherWordsThroughEnglish(std::span<const DictionaryEntry> dictionary,
@@ -60,9 +97,12 @@ std::vector<OtherWordLink> findOtherWordsThroughEnglish(std::span<const Dictiona
             regional.insert(entry.simplified);
     }
     std::multimap<QString, QString> meaningsByStems;
-    for (const EnglishGloss& gloss : english)
+    QHash<QString, QList<const EnglishGloss*>> englishByStems;
+    for (const EnglishGloss& gloss : english) {
         if (!gloss.head)
             meaningsByStems.emplace(gloss.stems, gloss.meaning);
+        englishByStems[gloss.stems].append(&gloss);
+    }
     std::set<std::pair<QString, QString>> linked;
     for (const OtherWordLink& link : known)
         linked.emplace(link.word, link.meaning);
@@ -101,6 +141,12 @@ std::vector<OtherWordLink> findOtherWordsThroughEnglish(std::span<const Dictiona
                 (isRegional || (sameSenses(name) && shareACharacter(other, name))))
                 found.emplace(other, name, typed);
         }
+        // A gloss that the list, reading it as English, puts together into a whole name, of
+        // a word that shares a character with the name: 宝特瓶, "plastic bottle", is 塑料 and 瓶,
+        // 塑料瓶.
+        for (const QString& name : composedNames(typed, englishByStems))
+            if (wholeNames.contains(name) && shareACharacter(other, name))
+                found.emplace(other, name, typed);
         // A regional word's gloss says what it is by its last word, its head, where that is
         // the catalogue word's main English.
         const qsizetype space = typed.lastIndexOf(QLatin1Char(' '));

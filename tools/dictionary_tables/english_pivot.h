@@ -23,7 +23,10 @@ namespace vekkiro::tools {
 ///    ends as that catalogue word does (免洗筷, "(Tw) disposable chopsticks": 筷子);
 ///  - any other word whose main gloss is a whole name's English, whose every first sense the
 ///    name has, and which shares a character with it (a gloss is often shared by words that
-///    mean different things: 分会 and 树枝 are both "branch").
+///    mean different things: 分会 and 树枝 are both "branch");
+///  - any other word whose main gloss the list, reading it as typed English, puts together from
+///    the catalogue's words into a whole name it shares a character with (宝特瓶, "plastic
+///    bottle": 塑料 and 瓶, 塑料瓶).
 /// A gloss that qualifies itself in parentheses is left out, as are words already linked in
 /// `known`, the catalogue's own words and words jieba tags as naming no thing.
 [[nodiscard]] std::vector<OtherWordLink>

@@ -77,6 +77,6 @@ struct WordKinds {
 [[nodiscard]] WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary,
                                       const WordList& words, const WordNet& wordnet,
                                       std::span<const std::u16string_view> names,
-                                      std::span<const Category> bins, qint64 commonEnough = 10);
+                                      std::span<const Category> bins, qint64 commonEnough = 3);
 
 } // namespace vekkiro::tools

@@ -112,8 +112,11 @@ std::vector<EnglishGloss> findEnglishThroughWordNet(const WordNet& wordnet,
     for (const std::u16string_view name : names)
         wholeNames.insert(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
     QSet<QString> known;
-    for (const EnglishGloss& gloss : english)
+    QSet<std::pair<QString, QString>> knownFor;
+    for (const EnglishGloss& gloss : english) {
         known.insert(gloss.stems);
+        knownFor.insert({gloss.stems, gloss.meaning});
+    }
     std::set<std::tuple<QString, QString, QString, bool>> found;
     const auto add = [&](const QString& typed, const EnglishGloss& of) {
         const QString phrase = englishOf(typed);
@@ -189,12 +192,19 @@ std::vector<EnglishGloss> findEnglishThroughWordNet(const WordNet& wordnet,
             byEnglish[gloss.english].append(gloss);
     for (const auto& [stems, text, meaning, head] : found)
         byEnglish[text].append({stems, text, meaning, head});
+    // A plural leads to every meaning of its singular that it does not lead to already: teeth,
+    // the ending character 牙's English, to 牙齿 (tooth) too.
     for (auto plural = wordnet.singulars.cbegin(); plural != wordnet.singulars.cend(); ++plural) {
         const QString typed = typedForm(plural.key());
         if (typed.isEmpty())
             continue;
-        for (const EnglishGloss& gloss : byEnglish.value(typedForm(plural.value())))
-            add(typed, gloss);
+        for (const EnglishGloss& gloss : byEnglish.value(typedForm(plural.value()))) {
+            const QString phrase = englishOf(typed);
+            const QString stems = stemsOf(phrase);
+            if (!stems.isEmpty() && !knownFor.contains({stems, gloss.meaning}) &&
+                !mostlyMeantOtherwise.contains(phrase))
+                found.emplace(stems, phrase, gloss.meaning, gloss.head);
+        }
     }
 
     std::vector<EnglishGloss> added;
