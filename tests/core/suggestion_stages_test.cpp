@@ -211,6 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
         Meant{"english_yes_no_question", u"can i recycle plastic bottles", u"塑料瓶", 0},
         Meant{"pinyin_description", u"guoqi de yaopin", u"过期药品", 0},
         Meant{"pinyin_question", u"xiangjiaopi shi shenme laji", u"香蕉皮", 0},
-        Meant{"pinyin_noun_of_a_description", u"yong wan de dianchi", u"电池", 0}));
+        Meant{"pinyin_noun_of_a_description", u"yong wan de dianchi", u"电池", 0},
+        Meant{"pinyin_can_it_be_recycled", u"suliaoping neng huishou ma", u"塑料瓶", 0},
+        // What an English question asks about is the head of a name (过期药品: medicine), a
+        // thing the catalogue has only whole (teeth, not baby teeth), or two words the
+        // dictionary writes as one (eggshell).
+        Meant{"english_question_the_head_of_a_name", u"how to dispose of expired medicine",
+              u"过期药品", 0},
+        Meant{"english_question_for_a_thing", u"which bin for broken plates", u"破碎盘子", 0},
+        Meant{"english_question_its_last_word", u"where do baby teeth go", u"牙齿", 0},
+        Meant{"english_words_written_as_one", u"what bin for egg shells", u"蛋壳", 0},
+        // A regional word whose gloss the list reads as a name (宝特瓶, "plastic bottle"), or
+        // that names the very kind of thing a name does (墩布, a mop), in a question.
+        Meant{"gloss_read_as_a_name_in_a_question", u"寶特瓶要丟哪裡", u"塑料瓶", 0},
+        Meant{"a_word_of_the_same_kind_described", u"坏了的墩布扔哪里", u"拖把", 0}));
 
 } // namespace

@@ -18,13 +18,13 @@ constexpr std::array<std::u16string_view, 2> particles = {u"de", u"le"};
 constexpr std::array<std::u16string_view, 2> aspects = {u"guo", u"zhe"};
 
 // The words a question in pinyin puts after its thing ("shi shenme laji", "zenme reng", "reng
-// na li", "keyi huishou ma"), as a question in characters does; only those of the second list
-// ask on their own, so that "zhi ma" is 芝麻 and no question.
-constexpr std::array<std::u16string_view, 31> pinyinQuestionWords = {
-    u"shi",  u"shenme", u"sha", u"laji",    u"zenme", u"zenyang", u"reng", u"diu",
-    u"na",   u"nali",   u"nar", u"li",      u"shuyu", u"chuli",   u"ma",   u"ne",
-    u"keyi", u"ke",     u"yi",  u"huishou", u"nalei", u"fenlei",  u"fang", u"dao",
-    u"zai",  u"yao",    u"gai", u"yinggai", u"suan",  u"ying",    u"ruhe"};
+// na li", "keyi huishou ma", "neng huishou ma"), as a question in characters does; only those of
+// the second list ask on their own, so that "zhi ma" is 芝麻 and no question.
+constexpr std::array<std::u16string_view, 33> pinyinQuestionWords = {
+    u"shi",  u"shenme", u"sha",        u"laji",    u"zenme", u"zenyang", u"reng", u"diu",  u"na",
+    u"nali", u"nar",    u"li",         u"shuyu",   u"chuli", u"ma",      u"ne",   u"keyi", u"ke",
+    u"yi",   u"neng",   u"nengbuneng", u"huishou", u"nalei", u"fenlei",  u"fang", u"dao",  u"zai",
+    u"yao",  u"gai",    u"yinggai",    u"suan",    u"ying",  u"ruhe"};
 constexpr std::array<std::u16string_view, 13> pinyinAskingWords = {
     u"shenme", u"sha",   u"zenme", u"zenyang", u"nali",    u"nar",  u"ruhe",
     u"shuyu",  u"chuli", u"reng",  u"diu",     u"huishou", u"nalei"};

@@ -26,11 +26,14 @@ enum class Words : std::uint8_t { Typed, PutRight, Asked };
 constexpr std::array<std::string_view, 17> englishQuestionStarts = {
     "where",  "what", "which", "how",    "why",     "is",    "are",     "can", "could",
     "should", "do",   "does",  "please", "dispose", "throw", "recycle", "when"};
-constexpr std::array<std::string_view, 36> englishAskingWords = {
-    "where",   "what",       "which",    "how",   "why",    "when", "is",     "are",  "can",
-    "could",   "should",     "shall",    "would", "will",   "do",   "does",   "did",  "i",
-    "we",      "you",        "it",       "they",  "please", "put",  "throw",  "away", "dispose",
-    "recycle", "recyclable", "recycled", "bin",   "go",     "goes", "belong", "to",   "into"};
+constexpr std::array<std::string_view, 52> englishAskingWords = {
+    "where", "what",  "which",      "how",      "why",   "when",    "is",      "are",
+    "can",   "could", "should",     "shall",    "would", "will",    "do",      "does",
+    "did",   "i",     "we",         "you",      "it",    "they",    "please",  "put",
+    "throw", "away",  "dispose",    "recycle",  "get",   "rid",     "handle",  "discard",
+    "toss",  "dump",  "bin",        "bins",     "trash", "rubbish", "garbage", "waste",
+    "kind",  "type",  "sort",       "category", "go",    "goes",    "belong",  "belongs",
+    "to",    "into",  "recyclable", "recycled"};
 
 // The words of a question without those that ask; none for a text that asks nothing.
 TypedWords withoutAsking(const TypedWords& words) noexcept {
@@ -106,9 +109,10 @@ bool readWords(const EnglishText& english, bool readsAsPinyin, Words words,
                                                          : Interpretation::English;
     const std::size_t before = readings.size();
     addEveryChoice({phrases.data(), count}, as, readings);
-    // Phrases that do not go together (face, 面, which only ends names, then mask, 口罩): the
-    // last alone, the thing itself.
-    if (readings.size() == before && count > 1)
+    // Phrases that do not go together (face, 面, which only ends names, then mask, 口罩), or
+    // those a question asks about, which may name a thing the catalogue has only as a whole
+    // ("where do baby teeth go": teeth, 牙齿): the last alone, the thing itself.
+    if ((readings.size() == before || words == Words::Asked) && count > 1)
         addEveryChoice({&phrases[count - 1], 1},
                        words == Words::Typed ? Interpretation::EnglishInPart : as, readings);
     return !passedOver;

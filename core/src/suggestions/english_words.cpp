@@ -19,6 +19,22 @@ EnglishText::EnglishText(const TypedWords& words, bool putRight, std::size_t nth
     }
 }
 
+namespace {
+
+std::span<const EnglishWord> entriesOf(std::string_view wanted) noexcept {
+    const std::span<const EnglishWord> table = englishWords();
+    const auto [begin, end] =
+        std::equal_range(table.begin(), table.end(), wanted, [](const auto& a, const auto& b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, EnglishWord>)
+                return a.stems < b;
+            else
+                return a < b.stems;
+        });
+    return {begin, end};
+}
+
+} // namespace
+
 std::span<const EnglishWord> englishEntries(const EnglishText& text, std::size_t first,
                                             std::size_t last) noexcept {
     // The words apart by single spaces, as the dictionary's stems are.
@@ -30,16 +46,15 @@ std::span<const EnglishWord> englishEntries(const EnglishText& text, std::size_t
         for (const char letter : text[at])
             stems[size++] = letter;
     }
-    const std::string_view wanted(stems.data(), size);
-    const std::span<const EnglishWord> table = englishWords();
-    const auto [begin, end] =
-        std::equal_range(table.begin(), table.end(), wanted, [](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, EnglishWord>)
-                return a.stems < b;
-            else
-                return a < b.stems;
-        });
-    return {begin, end};
+    const std::span<const EnglishWord> apart = entriesOf({stems.data(), size});
+    if (!apart.empty() || last != first + 2)
+        return apart;
+    // Two words people write apart that the dictionary writes as one ("egg shells": eggshell).
+    const std::size_t space = text[first].size();
+    std::copy(stems.begin() + static_cast<std::ptrdiff_t>(space) + 1,
+              stems.begin() + static_cast<std::ptrdiff_t>(size),
+              stems.begin() + static_cast<std::ptrdiff_t>(space));
+    return entriesOf({stems.data(), size - 1});
 }
 
 } // namespace vekkiro::suggestions

@@ -79,8 +79,10 @@ enum class Match : std::uint8_t {
     MeantOtherWordStartsWith,
     MeantOtherWordContains,
     MeantOtherWordInText,
-    // English in a question ("where should i put old newspapers": newspapers), for a whole name.
+    // English in a question ("where should i put old newspapers": newspapers), for a whole name,
+    // or the head of one ("how to dispose of expired medicine": medicine, 过期药品).
     EnglishAskedEqual,
+    EnglishAskedHead,
     // Pinyin of a description or a question, its grammar words apart ("guoqi de yaopin").
     DescribedPinyinEqual,
     DescribedPinyinStartsWith,
@@ -114,7 +116,8 @@ struct KindOfMatch {
 };
 
 // The ranking, best first. Two readings at once come last, below each reading they combine and
-// below the names of the thing's kind, so that what one reading finds never moves down for them.
+// below the names of the thing's kind by its characters, so that what one reading finds never
+// moves down for them; the names of its kind by the words, worded otherwise, after all.
 // A match through another word never outranks one by the name's own
 // characters, but for a text that is another word for the whole name (冰激凌 for 冰淇淋): that
 // name is what was typed, and comes before names that merely start with or hold the text (泡面:
@@ -167,15 +170,16 @@ inline constexpr std::array matchOrder = {
     KindOfMatch{Match::MeantContains, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::MeantInOrder, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::SharedHead, WithinKind::Nearer, Evidence::Guess},
-    KindOfMatch{Match::SameKind, WithinKind::Nearer, Evidence::Guess},
     KindOfMatch{Match::MeantOtherWordEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::MeantOtherWordStartsWith, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::MeantOtherWordContains, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::MeantOtherWordInText, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::EnglishAskedEqual, WithinKind::ByEnglish, Evidence::Whole},
+    KindOfMatch{Match::EnglishAskedHead, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinContains, WithinKind::Shorter, Evidence::Shared},
+    KindOfMatch{Match::SameKind, WithinKind::Nearer, Evidence::Guess},
 };
 
 // Each kind's place in matchOrder, by its value; matchKinds where the table lacks it.

@@ -54,8 +54,9 @@ struct CountedAs {
     Match rest;
     /// A noun of a description may be mistyped as any name may (喝完的可乐罐).
     bool mayBeMistyped = false;
-    /// Only the reading as a whole name counts: of a question in English, whose words are few
-    /// and whose thing is said whole ("where is the toilet" asks for no 卫生间用纸).
+    /// Only the reading as a whole name counts, or as the head of one (as `rest`): of a
+    /// question in English, whose words are few and whose thing is said whole ("where is the
+    /// toilet" asks for no 卫生间用纸).
     bool wholeNamesOnly = false;
 };
 
@@ -91,7 +92,7 @@ inline constexpr std::array readingKinds = {
               Match::MeantOtherWordStartsWith, Match::MeantOtherWordContains,
               Match::MeantOtherWordInText},
     CountedAs{Interpretation::EnglishAsked, SearchTextInName, Match::EnglishAskedEqual,
-              Match::EnglishAskedEqual, Match::EnglishAskedEqual, Match::EnglishAskedEqual, false,
+              Match::EnglishAskedEqual, Match::EnglishAskedEqual, Match::EnglishAskedHead, false,
               true},
 };
 

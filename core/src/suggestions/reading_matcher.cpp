@@ -46,6 +46,21 @@ void ReadingMatches::match(const Reading& reading, std::uint8_t number) noexcept
                 consider(position, reading, number);
 }
 
+namespace {
+
+bool endsWith(const Name& name, const Characters& text) noexcept {
+    const std::size_t n = name.size();
+    const std::size_t t = text.size();
+    if (t > n)
+        return false;
+    for (std::size_t at = 0; at < t; ++at)
+        if (name.compared(n - t + at) != text.compared(at))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void ReadingMatches::consider(std::uint16_t position, const Reading& reading,
                               std::uint8_t number) noexcept {
     const Name name(position);
@@ -53,14 +68,19 @@ void ReadingMatches::consider(std::uint16_t position, const Reading& reading,
     Found found{};
     const bool matched = byCharacters(name, reading.text, kinds.searches, found);
     // A noun of one character is too little to look for in longer names (我的手: no 手机), and
-    // some readings name only whole names.
+    // some readings name only whole names, or the names they are the head of ("which bin for
+    // broken plates": 破碎盘子, 盘子).
+    const bool headOfTheName =
+        kinds.wholeNamesOnly && reading.text.size() >= 2 && endsWith(name, reading.text);
     if (matched && (reading.text.size() == 1 || kinds.wholeNamesOnly) &&
-        found.match != Match::Equal)
+        found.match != Match::Equal && !headOfTheName)
         return;
     std::optional<Found> counted;
     if (matched) {
         counted = found;
-        counted->match = countedAs(found.match, reading.as);
+        counted->match = found.match != Match::Equal && headOfTheName
+                             ? kinds.rest
+                             : countedAs(found.match, reading.as);
         counted->order = number;
     } else if (kinds.mayBeMistyped) {
         if (const auto slip = bySlip(name, reading.text))
