@@ -58,6 +58,8 @@ void prepareSuggestions() noexcept {
     (void)suggestions::NameSpellings::get();
     (void)suggestions::EnglishSpelling::get();
     (void)suggestions::kindsOfNames();
+    (void)suggestions::namesOfKind(0);
+    (void)suggestions::isNarrowKind(0);
 }
 std::size_t suggestionTableBytes() noexcept {
     using detail::hanziTables;
@@ -76,7 +78,11 @@ std::size_t suggestionTableBytes() noexcept {
     for (const EnglishWord& english : englishWords())
         bytes += english.stems.size() + english.english.size() + 2 +
                  (english.meaning.size() + 1) * sizeof(char16_t);
-    bytes += sizeof(suggestions::kindsOfNames()) + thingKinds().size_bytes();
+    // The kinds of the names, the names of each kind, and how many words each kind holds.
+    bytes += sizeof(suggestions::kindsOfNames()) + thingKinds().size_bytes() +
+             ItemCatalogue::size * sizeof(std::uint16_t) +
+             (thingKinds().size() + 1) * sizeof(std::uint32_t) +
+             thingKinds().size() * sizeof(std::uint16_t);
     const KindWords kinds = kindWords();
     bytes +=
         kinds.text.size() * sizeof(char16_t) + kinds.starts.size_bytes() + kinds.kinds.size_bytes();

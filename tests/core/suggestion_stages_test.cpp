@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A regional word whose gloss the list reads as a name (宝特瓶, "plastic bottle"), or
         // that names the very kind of thing a name does (墩布, a mop), in a question.
         Meant{"gloss_read_as_a_name_in_a_question", u"寶特瓶要丟哪裡", u"塑料瓶", 0},
-        Meant{"a_word_of_the_same_kind_described", u"坏了的墩布扔哪里", u"拖把", 0}));
+        Meant{"a_word_of_the_same_kind_described", u"坏了的墩布扔哪里", u"拖把", 0},
+        // Cantonese asks and describes with words of its own (係咩, 嘅); an English question
+        // may ask last.
+        Meant{"cantonese_question", u"雪條棍係咩垃圾", u"雪糕棍", 0},
+        Meant{"cantonese_description", u"吃剩嘅飯", u"剩饭", 0},
+        Meant{"english_question_asking_last", u"old potatoes which bin", u"土豆", 0}));
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr std::u16string_view numerals = u"一二三四五六七八九十两几�
 constexpr std::u16string_view measureWords =
     u"个只支枝根条张块片瓶袋盒包双对件把颗粒节本台部辆套管罐桶杯碗盘串堆些点滴副顶封份幅棵株"
     u"朵盏枚筒卷捆团坨截";
-constexpr std::u16string_view particlesBeforeTheNoun = u"的了";
+constexpr std::u16string_view particlesBeforeTheNoun = u"的了嘅咗";
 
 // Of the noun, the last this many units at most are read as its last words.
 constexpr std::size_t longestNounEnd = 8;

@@ -35,9 +35,16 @@ constexpr std::array<std::string_view, 52> englishAskingWords = {
     "kind",  "type",  "sort",       "category", "go",    "goes",    "belong",  "belongs",
     "to",    "into",  "recyclable", "recycled"};
 
+// The words that ask wherever they stand ("old potatoes which bin"), unlike "can" or "is",
+// which do only first ("tin can").
+constexpr std::array<std::string_view, 4> englishQuestionWords = {"where", "what", "which", "how"};
+
 // The words of a question without those that ask; none for a text that asks nothing.
 TypedWords withoutAsking(const TypedWords& words) noexcept {
-    if (words.size() < 2 || !isOneOf(words[0], englishQuestionStarts))
+    bool asks = words.size() >= 2 && isOneOf(words[0], englishQuestionStarts);
+    for (std::size_t at = 1; at < words.size() && !asks; ++at)
+        asks = isOneOf(words[at], englishQuestionWords);
+    if (!asks)
         return {};
     return words.without([](std::string_view word) { return isOneOf(word, englishAskingWords); });
 }
