@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Meant{"a_typo_before_the_head", u"塑科袋", u"塑料袋", 0},
                     Meant{"another_word_before_the_head", u"塑膠瓶", u"塑料瓶", 0},
                     Meant{"beside_a_name_typed_whole", u"手机", u"手机壳", 1},
-                    Meant{"a_fruit_of_its_kind", u"无花果", u"水果", 0}));
+                    Meant{"a_fruit_of_its_kind", u"无花果", u"水果", 0},
+                    // A name typed whole keeps the names beside it after it; a name that ends
+                    // with the thing is of its kind whatever its bin; a 子 says nothing.
+                    Meant{"a_name_typed_whole_and_its_box", u"牛奶", u"牛奶盒", 2},
+                    Meant{"a_name_ending_with_the_thing", u"草药", u"中草药", 0},
+                    Meant{"a_name_with_its_zi", u"一个鸭架子", u"鸭架子", 0},
+                    Meant{"a_thing_with_a_zi", u"土豆皮子", u"土豆皮", 0}));
 
 } // namespace

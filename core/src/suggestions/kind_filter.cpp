@@ -99,15 +99,6 @@ bool lacksAMaterial(const Name& name, const Characters& thing, const AsTyped& ty
     return false;
 }
 
-// Whether a text ends with a word of two characters or more: a common word, or a thing's.
-bool endsWithAWord(std::u16string_view text) noexcept {
-    if (text.size() < 2)
-        return false;
-    const KindOfWords kind = kindOfWords(text);
-    return isCommonWord(text.substr(text.size() - 2)) ||
-           (kind.kind != noKind && text.size() - kind.headAt >= 2);
-}
-
 // Whether a name of the thing's kind holds some of the rest of the thing (塑膠瓶: 塑料瓶 holds 塑).
 bool holdsMoreOfTheThing(const Name& name, const Characters& thing, Head head) noexcept {
     return lackedBeforeHead(name, thing, head) < head.at;

@@ -8,13 +8,6 @@ namespace vekkiro::suggestions {
 
 namespace {
 
-// The character a thing ends with, a 子 or 儿 after it left out.
-char16_t lastOf(std::u16string_view text) noexcept {
-    if (text.size() >= 2 && isNounSuffix(text.back()))
-        text.remove_suffix(1);
-    return text.empty() ? u'\0' : text.back();
-}
-
 bool isKitchenWaste(std::uint16_t position) noexcept {
     return ItemCatalogue::categoryOf(position) == Category::KitchenWaste;
 }
@@ -26,7 +19,7 @@ bool isKitchenWaste(std::uint16_t position) noexcept {
 bool isBeside(std::u16string_view name, const KindOfWords& nameKind, std::u16string_view thing,
               const KindOfWords& thingKind) noexcept {
     const std::size_t at = name.find(thing);
-    if (at == std::u16string_view::npos || at + thing.size() == name.size())
+    if (at == std::u16string_view::npos || at + thing.size() == withoutNounSuffix(name).size())
         return false;
     return nameKind.kind != noKind ? !nearKinds(thingKind.kind, nameKind.kind)
                                    : thingKind.world == World::Living;
@@ -42,6 +35,19 @@ bool addsAStuff(std::u16string_view name, std::u16string_view thing) noexcept {
         if (isMaterial(name[before]) && thing.find(name[before]) == std::u16string_view::npos)
             return true;
     return false;
+}
+
+// The character a thing ends with, a 子 or 儿 after it left out.
+char16_t lastOf(std::u16string_view text) noexcept {
+    if (text.size() >= 2 && isNounSuffix(text.back()))
+        text.remove_suffix(1);
+    return text.empty() ? u'\0' : text.back();
+}
+
+// Whether the name ends with the thing, of two characters or more: the thing is its head.
+bool endsWithTheThing(std::u16string_view name, std::u16string_view thing) noexcept {
+    return thing.size() >= 2 && name.size() >= thing.size() &&
+           name.substr(name.size() - thing.size()) == thing;
 }
 
 // Whether the thing holds the name, but not at its end, where it would be its head: the name is
@@ -60,15 +66,25 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     const auto& names = kindsOfNames();
     // A thing that is a name is of the world its bin says (吃剩的蛋糕: a cake to eat), and the
     // names beside it follow it in the list as they always did.
-    const std::uint16_t named = positionOfName(text.thing);
+    // A 子 or 儿 after it says nothing of its kind (土豆皮子 is 土豆皮).
+    const std::u16string_view thingText = withoutNounSuffix(text.thing);
+    std::uint16_t named = positionOfName(text.thing);
+    if (named == 0)
+        named = positionOfName(thingText);
     const bool isAName = named != 0 && named != candidates.leftOut();
     const KindOfWords& thing = isAName ? names[named - 1U] : text.thingKind;
     // One character is too little to say what was meant: it is the start of much.
-    if ((thing.kind == noKind && thing.world == World::Either) || text.thing.size() < 2)
+    if ((thing.kind == noKind && thing.world == World::Either) || thingText.size() < 2)
         return;
     candidates.removeIf([&](const Candidate& candidate) {
         const Evidence evidence = evidenceOf(candidate.found.match);
         if (evidence == Evidence::Whole)
+            return false;
+        const std::u16string_view nameText = ItemCatalogue::entries()[candidate.position - 1U];
+        // A name typed whole comes first; the names that share its characters follow it as
+        // they always did (牛奶: 牛奶盒). A name that ends with the thing is of its kind,
+        // whatever world its words or bin say (草药: 中草药).
+        if (evidence == Evidence::Shared && (isAName || endsWithTheThing(nameText, thingText)))
             return false;
         const KindOfWords& name = names[candidate.position - 1U];
         if (worldsApart(thing.world, name.world))
@@ -83,18 +99,17 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
             return thing.isOneWord() && (name.kind == noKind || !nearKinds(thing.kind, name.kind));
         if (isAName)
             return false;
-        const std::u16string_view nameText = ItemCatalogue::entries()[candidate.position - 1U];
         // Of a thing of one world or the other, a name that shares its characters but ends
         // otherwise, as a kind far from it, is another thing (化妆品瓶盖, a cap, for 化妆品瓶子);
         // one that ends as it does is of its kind whatever the table says (纸饭盒 for 饭盒子).
         const bool farKind = thing.kind != noKind && name.kind != noKind &&
-                             lastOf(nameText) != lastOf(text.thing) &&
+                             lastOf(nameText) != lastOf(thingText) &&
                              !nearKinds(thing.kind, name.kind);
         return (thing.world != World::Either &&
-                (farKind || isBeside(nameText, name, text.thing, thing))) ||
-               (thing.world == World::Made && addsAStuff(nameText, text.thing)) ||
+                (farKind || isBeside(nameText, name, thingText, thing))) ||
+               (thing.world == World::Made && addsAStuff(nameText, thingText)) ||
                (candidate.found.match == Match::NameInText &&
-                isHeldBeforeTheHead(nameText, name, text.thing, thing));
+                isHeldBeforeTheHead(nameText, name, thingText, thing));
     });
 }
 

@@ -142,6 +142,14 @@ bool isNarrowKind(std::uint16_t kind) noexcept {
     return kind < wordsAtOrBelow.size() && wordsAtOrBelow[kind] <= mostWordsOfANarrowKind;
 }
 
+bool endsWithAWord(std::u16string_view text) noexcept {
+    if (text.size() < 2)
+        return false;
+    const KindOfWords kind = headWordOf(text);
+    return isCommonWord(text.substr(text.size() - 2)) ||
+           (kind.kind != noKind && text.size() - kind.headAt >= 2);
+}
+
 KindOfWords kindOfWords(std::u16string_view text, bool byTheWordBefore) noexcept {
     if (text.empty() || text.back() < 0x3400)
         return {};

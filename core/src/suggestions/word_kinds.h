@@ -44,6 +44,9 @@ struct KindOfWords {
 [[nodiscard]] KindOfWords kindOfWords(std::u16string_view text,
                                       bool byTheWordBefore = false) noexcept;
 
+// Whether a text ends with a word of two characters or more: a common word, or a thing's.
+[[nodiscard]] bool endsWithAWord(std::u16string_view text) noexcept;
+
 // Each name's kind of words (index 0: position 1), made once.
 [[nodiscard]] const std::array<KindOfWords, ItemCatalogue::size>& kindsOfNames() noexcept;
 
