@@ -109,6 +109,8 @@ TEST(SuggestItems, OfferNoThingOfAnotherKindByTheWords) {
         {u"快递盒", u"快餐盒"},         // boxes go in two bins: their stuff tells
         {u"平底锅", u"砂锅"},           // so do pots
         {u"纽扣电池", u"纽扣"},         // a button is no battery
+        {u"酒瓶", u"瓷酒瓶"}, // bottles' bins follow their stuff, which 酒瓶 leaves open
+        {u"硬纸板", u"菜板"}, // a chopping board is no cardboard
     });
 }
 

@@ -1,7 +1,9 @@
 #include "word_kind_filter.h"
 
+#include "catalogue_names.h"
 #include "description_reader.h"
 
+#include <optional>
 #include <string_view>
 
 namespace vekkiro::suggestions {
@@ -50,6 +52,21 @@ bool endsWithTheThing(std::u16string_view name, std::u16string_view thing) noexc
            name.substr(name.size() - thing.size()) == thing;
 }
 
+// Whether the names that end with a character, but the one left out, are all of one bin.
+bool oneBinOfNamesEndingWith(char16_t last, std::uint16_t leftOut) noexcept {
+    std::optional<Category> bin;
+    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(last))) {
+        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
+        if (position == leftOut || lastOf(name) != last)
+            continue;
+        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
+        if (bin && *bin != its)
+            return false;
+        bin = its;
+    }
+    return true;
+}
+
 // Whether the thing holds the name, but not at its end, where it would be its head: the name is
 // what the thing held or was for (牙膏 in 牙膏盒), or the start of a word of its own (老鼠 in
 // 老鼠药, rat poison). Where their kinds are near, the name may be the thing still.
@@ -76,6 +93,14 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     // One character is too little to say what was meant: it is the start of much.
     if ((thing.kind == noKind && thing.world == World::Either) || thingText.size() < 2)
         return;
+    // Whether the names that end as the thing does are filed in two bins, by their stuff (a
+    // 瓶 of glass or of porcelain) or anything else; asked once at most.
+    std::optional<bool> ofTwoBins;
+    const auto stuffTellsTheBin = [&] {
+        if (!ofTwoBins)
+            ofTwoBins = !oneBinOfNamesEndingWith(lastOf(thingText), candidates.leftOut());
+        return *ofTwoBins;
+    };
     candidates.removeIf([&](const Candidate& candidate) {
         const Evidence evidence = evidenceOf(candidate.found.match);
         if (evidence == Evidence::Whole)
@@ -83,7 +108,11 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
         const std::u16string_view nameText = ItemCatalogue::entries()[candidate.position - 1U];
         // A name typed whole comes first; the names that share its characters follow it as
         // they always did (牛奶: 牛奶盒). A name that ends with the thing is of its kind,
-        // whatever world its words or bin say (草药: 中草药).
+        // whatever world its words or bin say (草药: 中草药), but for a made thing of a stuff
+        // the thing does not say (酒瓶: 瓷酒瓶).
+        if (evidence == Evidence::Shared && !isAName && thing.world == World::Made &&
+            addsAStuff(nameText, thingText) && stuffTellsTheBin())
+            return true;
         if (evidence == Evidence::Shared && (isAName || endsWithTheThing(nameText, thingText)))
             return false;
         const KindOfWords& name = names[candidate.position - 1U];
@@ -94,9 +123,15 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
         // goes where its stuff does, which its kind tells.
         if (thing.world == World::Living && isKitchenWaste(candidate.position))
             return false;
-        // A guess at a word of its own needs a name the words say is of its kind.
-        if (evidence == Evidence::Guess)
-            return thing.isOneWord() && (name.kind == noKind || !nearKinds(thing.kind, name.kind));
+        // A guess at a word of its own, or at its head word where the guess ends as it does
+        // (硬纸板: 菜板 is a board, but no cardboard), needs a name the words say is of its kind,
+        // or one that ends with the whole thing (纸咖啡杯 for 咖啡杯子).
+        if (evidence == Evidence::Guess) {
+            const bool byItsHeadWord =
+                thingText.size() >= thing.headAt + 2U && lastOf(nameText) == lastOf(thingText);
+            return (thing.isOneWord() || byItsHeadWord) && !endsWithTheThing(nameText, thingText) &&
+                   (name.kind == noKind || !nearKinds(thing.kind, name.kind));
+        }
         if (isAName)
             return false;
         // Of a thing of one world or the other, a name that shares its characters but ends
@@ -107,7 +142,6 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
                              !nearKinds(thing.kind, name.kind);
         return (thing.world != World::Either &&
                 (farKind || isBeside(nameText, name, thingText, thing))) ||
-               (thing.world == World::Made && addsAStuff(nameText, thingText)) ||
                (candidate.found.match == Match::NameInText &&
                 isHeldBeforeTheHead(nameText, name, thingText, thing));
     });
