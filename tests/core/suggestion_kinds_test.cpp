@@ -104,6 +104,7 @@ TEST(SuggestItems, OfferNoThingOfAnotherKindByTheWords) {
         {u"奶粉罐", u"奶粉"},           // what the can held
         {u"牙膏盒", u"牙膏"},           //
         {u"米线", u"线"},               // a food whose last character is a thread
+        {u"电线", u"线"},               // a wire is no thread
         {u"松针", u"绣花针"},           // a leaf, no needle
         {u"键盘", u"光盘"},             // a word of its own is no slip
         {u"快递盒", u"快餐盒"},         // boxes go in two bins: their stuff tells

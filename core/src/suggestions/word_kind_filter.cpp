@@ -77,6 +77,15 @@ bool isHeldBeforeTheHead(std::u16string_view name, const KindOfWords& nameKind,
            !nearKinds(thingKind.kind, nameKind.kind);
 }
 
+// Whether the name is a character of a thing that is one word of its own, at its end, of a kind
+// far from it: 线 (thread) in 电线 (wire), as 药 in 山药 (a yam).
+bool isAPartOfAWord(std::u16string_view name, const KindOfWords& nameKind,
+                    std::u16string_view thing, const KindOfWords& thingKind) noexcept {
+    return thingKind.isOneWord() && thingKind.headAt == 0 && name.size() == 1 &&
+           thing.size() >= 2 && thing.back() == name.front() &&
+           (nameKind.kind == noKind || !nearKinds(thingKind.kind, nameKind.kind));
+}
+
 } // namespace
 
 void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
@@ -143,7 +152,8 @@ void WordKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
         return (thing.world != World::Either &&
                 (farKind || isBeside(nameText, name, thingText, thing))) ||
                (candidate.found.match == Match::NameInText &&
-                isHeldBeforeTheHead(nameText, name, thingText, thing));
+                (isHeldBeforeTheHead(nameText, name, thingText, thing) ||
+                 isAPartOfAWord(nameText, name, thingText, thing)));
     });
 }
 

@@ -8,7 +8,8 @@
 //    香肠壳 for 香肠), where the thing is no name itself;
 //  - a made thing of a stuff the thing typed does not say (瓷酒瓶 for 酒瓶);
 //  - what the thing held or was for, before its head (牙膏 for 牙膏盒, 老鼠 for 老鼠药, rat
-//    poison), where their kinds are not near;
+//    poison), or a character that ends a word of its own (线, thread, for 电线, wire), where
+//    their kinds are not near;
 //  - a guess at what was meant (a slip, a sound alike, a name ending as the thing does) of a kind
 //    far from the thing's, where the thing is a word of its own (光盘, a compact disc, for 键盘, a
 //    keyboard).
