@@ -229,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         // may ask last.
         Meant{"cantonese_question", u"雪條棍係咩垃圾", u"雪糕棍", 0},
         Meant{"cantonese_description", u"吃剩嘅飯", u"剩饭", 0},
-        Meant{"english_question_asking_last", u"old potatoes which bin", u"土豆", 0}));
+        Meant{"english_question_asking_last", u"old potatoes which bin", u"土豆", 0},
+        // What some say by a word, in a dialect or in slang, described or asked about.
+        Meant{"a_dialect_word_in_a_question", u"死耗子扔哪", u"老鼠", 0},
+        Meant{"a_slang_word_described", u"用过的套套", u"使用过的安全套", 0}));
 
 } // namespace

@@ -34,6 +34,8 @@ shell n 2 1 @ 2 0 00000117 00000118
 case n 1 1 @ 1 0 00000119
 husk n 1 1 @ 1 0 00000122
 cake n 2 1 @ 2 0 00000120 00000121
+method n 1 1 @ 1 0 00000123
+condom n 1 1 @ 1 0 00000124
 )";
 
 const QByteArray dataNoun =
@@ -60,6 +62,8 @@ const QByteArray dataNoun =
 00000120 06 n 01 cake 0 000 | a block of solid substance such as soap
 00000121 13 n 01 cake 0 000 | baked goods made from flour and sugar
 00000122 20 n 01 husk 0 000 | the dry outer covering of a seed
+00000123 09 n 01 method 0 000 | a way of doing something
+00000124 06 n 01 condom 0 000 | a sheath worn over the penis
 )";
 
 QString senseOf(const QStringList& glosses) {
@@ -94,7 +98,9 @@ const QByteArray dictionary = R"json(export default {"all":[
 ["殼","壳","ke2",["(coll.) shell (of an egg, nut, crab etc)","husk","case; casing"],[],[]],
 ["蛋糕","蛋糕","dan4 gao1","cake",[],[]],
 ["鼠標","鼠标","shu3 biao1","(computing) mouse",[],[]],
-["一刹那","一刹那","yi1 cha4 na4",["an instant","a flash"],[],[]]
+["一刹那","一刹那","yi1 cha4 na4",["an instant","a flash"],[],[]],
+["套套","套套","tao4 tao5",["methods","(slang) condom"],[],[]],
+["安全套","安全套","an1 quan2 tao4","condom",[],[]]
 ],"variantLookup":[],"classifierLookup":[]})json";
 
 const QByteArray wordList = R"(塑料 996 n
@@ -104,6 +110,8 @@ const QByteArray wordList = R"(塑料 996 n
 蛋糕 500 n
 鼠标 230 n
 一刹那 40 n
+套套 28 n
+安全套 100 n
 瓶 1800 n
 )";
 
@@ -111,9 +119,11 @@ TEST(FindWordKinds, ReadsEachWordInTheSenseTheCatalogueMakesLikelier) {
     const auto wordnet = vekkiro::tools::readWordNet(indexNoun, dataNoun, "mice mouse\n");
     const auto entries = vekkiro::tools::readDictionary(dictionary);
     const auto words = vekkiro::tools::readWordList(wordList);
-    const std::vector<std::u16string_view> names = {u"塑料瓶", u"酸奶勺", u"花生壳", u"蛋糕"};
+    const std::vector<std::u16string_view> names = {u"塑料瓶", u"酸奶勺", u"花生壳", u"蛋糕",
+                                                    u"安全套"};
     const std::vector<Category> bins = {Category::Recyclable, Category::OtherWaste,
-                                        Category::KitchenWaste, Category::KitchenWaste};
+                                        Category::KitchenWaste, Category::KitchenWaste,
+                                        Category::OtherWaste};
     const auto kinds = vekkiro::tools::findWordKinds(entries, words, wordnet, names, bins);
     std::vector<std::string> found;
     for (const auto& word : kinds.words)
@@ -123,8 +133,10 @@ TEST(FindWordKinds, ReadsEachWordInTheSenseTheCatalogueMakesLikelier) {
         "勺→spoon",     // a character whose senses are all made things
         "塑料→plastic", // the first word of a name
         "塑胶→plastic", // Taiwan's sense, the one a catalogue word has, over synthetic resin
-        "蛋糕→cake",    // kitchen waste: the cake to eat, not a cake of soap (below)
-        "鼠标→mouse",   // the computer's: no catalogue word is a mouse of either sort
+        "套套→condom",  // mostly methods, and in slang the thing a name is
+        "安全套→condom",
+        "蛋糕→cake",  // kitchen waste: the cake to eat, not a cake of soap (below)
+        "鼠标→mouse", // the computer's: no catalogue word is a mouse of either sort
         // Not: 壳 (a shell that is fired, a nut's, a husk: of no one sort), 一刹那 (an instant),
         // 瓶 (the word list's, but not the dictionary's).
     };

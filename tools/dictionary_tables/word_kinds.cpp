@@ -77,6 +77,9 @@ bool isThing(const WordNet::Synset& synset) {
 // A gloss that says where a word is said: Taiwan, Hong Kong, a dialect.
 const QRegularExpression
     regionLabel(R"(^\s*\((Tw|HK|Taiwan|Cantonese|dialect|[A-Za-z]+ dialect)\))");
+// A gloss of what some people say by a word: a region's, a dialect's, slang.
+const QRegularExpression
+    saidBySome(R"(^\s*\((Tw|HK|Taiwan|Cantonese|dialect|[A-Za-z]+ dialect|slang|coll\.)\))");
 
 // Words that say nothing of what a gloss names, left out of the comparison of glosses.
 const QSet<QString> emptyWords = {
@@ -151,8 +154,13 @@ QStringList glossesOf(std::span<const DictionaryEntry* const> entries) {
         for (const QString& sense : entry->senses) {
             if (pointsElsewhere(sense))
                 continue;
+            // Who says a sense is said before its first part, for all of them ("(dialect)
+            // mouse; rat").
+            const QRegularExpressionMatch label = saidBySome.match(sense);
             for (const QString& part : sense.split(QLatin1Char(';'))) {
-                const QString gloss = part.trimmed();
+                QString gloss = part.trimmed();
+                if (label.hasMatch() && !saidBySome.match(gloss).hasMatch())
+                    gloss.prepend(label.captured(0).trimmed() + QLatin1Char(' '));
                 if (!gloss.isEmpty() && !gloss.startsWith(QLatin1String("to ")))
                     glosses.append(gloss);
             }
@@ -176,9 +184,12 @@ QMap<QString, Found> sensesOf(const QStringList& glosses, const WordNet& wordnet
                               bool mayMeanNoThing = true) {
     QMap<QString, Found> found;
     bool first = mayMeanNoThing;
+    // Where the word mostly means no thing, only the thing some say by it counts: slang, a
+    // dialect's, a region's (套套, methods, and in slang a condom).
+    bool onlySaidBySome = false;
     for (qsizetype at = 0; at < std::min(glosses.size(), glossesLookedUp); ++at) {
         const QString english = englishOf(glosses[at]);
-        if (english.isEmpty())
+        if (english.isEmpty() || (onlySaidBySome && !saidBySome.match(glosses[at]).hasMatch()))
             continue;
         QList<std::pair<QString, int>> lemmas;
         addLemmas(english.split(QLatin1Char(' ')), 0, wordnet, lemmas);
@@ -188,8 +199,11 @@ QMap<QString, Found> sensesOf(const QStringList& glosses, const WordNet& wordnet
                 continue;
             // A thing among the commonest two senses: medicine is a science first, and a drug.
             if (first && !isThing(wordnet.synsets[senses.front()]) &&
-                (senses.size() < 2 || !isThing(wordnet.synsets[senses[1]])))
-                return {};
+                (senses.size() < 2 || !isThing(wordnet.synsets[senses[1]]))) {
+                onlySaidBySome = true;
+                first = false;
+                break;
+            }
             first = false;
             for (qsizetype rank = 0; rank < senses.size(); ++rank) {
                 const auto synset = wordnet.synsets.constFind(senses[rank]);
@@ -328,7 +342,7 @@ WordKinds findWordKinds(std::span<const DictionaryEntry> dictionary, const WordL
     for (const QString& word : vocabulary)
         if (word.size() >= 2 && !catalogueWords.contains(word))
             addSenseOf(word, [&](const QString& sense, const QString& gloss) {
-                return regionLabel.match(gloss).hasMatch() && sensesOfTheCatalogue.contains(sense);
+                return saidBySome.match(gloss).hasMatch() && sensesOfTheCatalogue.contains(sense);
             });
     // A character alone has many senses, often of things of every sort (壳: a nut's shell, a
     // phone's case, a shell that is fired; 皮: skin, leather, peel). It is a kind of thing only
