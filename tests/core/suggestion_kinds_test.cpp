@@ -112,6 +112,8 @@ TEST(SuggestItems, OfferNoThingOfAnotherKindByTheWords) {
         {u"纽扣电池", u"纽扣"},         // a button is no battery
         {u"酒瓶", u"瓷酒瓶"}, // bottles' bins follow their stuff, which 酒瓶 leaves open
         {u"硬纸板", u"菜板"}, // a chopping board is no cardboard
+        {u"穿不下的衣服", u"衣服标签"}, // a label, a word of its own after the clothes
+        {u"机顶盒", u"外卖盒子"},       // boxes come in every stuff: a box is no other word
     });
 }
 

@@ -27,7 +27,7 @@ void SameKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     const std::size_t count = kindsAbove(thing.kind, living ? levelsToTheKind : 0, kinds);
     const auto eachName = [&](auto each) {
         for (std::size_t at = 0; at < count; ++at)
-            if (isNarrowKind(kinds[at].kind))
+            if (living ? isNarrowKind(kinds[at].kind) : isKindOfOneThing(kinds[at].kind))
                 for (const std::uint16_t position : namesOfKind(kinds[at].kind))
                     if (position != candidates.leftOut())
                         each(position, kinds[at].level);

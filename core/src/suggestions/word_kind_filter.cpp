@@ -16,15 +16,18 @@ bool isKitchenWaste(std::uint16_t position) noexcept {
 
 // Whether the name holds the thing and goes on past it as another kind of thing: a thing beside
 // it, its part, lid or pad (空调滤芯 of 空调, 鼠标垫 of 鼠标). Where the table lacks the name's
-// head, only what lives or grew is told apart from what goes on past it (香肠壳 of 香肠); a 碗 in
-// 陶瓷碗碟 is still a bowl.
+// head, what lives or grew is told apart from what goes on past it (香肠壳 of 香肠), and a made
+// thing from a word of its own after it (衣服标签 of 衣服); a 碗 in 陶瓷碗碟 is still a bowl.
 bool isBeside(std::u16string_view name, const KindOfWords& nameKind, std::u16string_view thing,
               const KindOfWords& thingKind) noexcept {
     const std::size_t at = name.find(thing);
     if (at == std::u16string_view::npos || at + thing.size() == withoutNounSuffix(name).size())
         return false;
-    return nameKind.kind != noKind ? !nearKinds(thingKind.kind, nameKind.kind)
-                                   : thingKind.world == World::Living;
+    if (nameKind.kind != noKind)
+        return !nearKinds(thingKind.kind, nameKind.kind);
+    // What goes on past it is a word of its own: another thing (衣服标签, a label).
+    const std::u16string_view rest = withoutNounSuffix(name).substr(at + thing.size());
+    return thingKind.world == World::Living || (rest.size() >= 2 && endsWithAWord(rest));
 }
 
 // Whether the name holds the thing after a stuff the thing does not say it is of: 瓷酒瓶, a

@@ -74,8 +74,10 @@ struct KindsAbove {
     }
 };
 
-// How many of the table's words a kind may have at or below it and still say what a thing is.
+// How many of the table's words a kind may have at or below it and still say what a thing is,
+// and still be one thing in other words.
 constexpr std::size_t mostWordsOfANarrowKind = 40;
+constexpr std::size_t mostWordsOfOneThing = 20;
 
 } // namespace
 
@@ -127,8 +129,11 @@ std::span<const std::uint16_t> namesOfKind(std::uint16_t kind) noexcept {
         .subspan(index.first[kind], index.first[kind + 1U] - index.first[kind]);
 }
 
-bool isNarrowKind(std::uint16_t kind) noexcept {
-    static const std::vector<std::uint16_t> wordsAtOrBelow = [] {
+namespace {
+
+// How many of the table's words are of each kind or a kind below it, made once.
+const std::vector<std::uint16_t>& wordsAtOrBelow() noexcept {
+    static const std::vector<std::uint16_t> counted = [] {
         std::vector<std::uint16_t> counts(thingKinds().size(), 0);
         std::array<KindAbove, 64> above{};
         for (const std::uint16_t wordKind : kindWords().kinds) {
@@ -139,7 +144,17 @@ bool isNarrowKind(std::uint16_t kind) noexcept {
         }
         return counts;
     }();
-    return kind < wordsAtOrBelow.size() && wordsAtOrBelow[kind] <= mostWordsOfANarrowKind;
+    return counted;
+}
+
+} // namespace
+
+bool isNarrowKind(std::uint16_t kind) noexcept {
+    return kind < wordsAtOrBelow().size() && wordsAtOrBelow()[kind] <= mostWordsOfANarrowKind;
+}
+
+bool isKindOfOneThing(std::uint16_t kind) noexcept {
+    return kind < wordsAtOrBelow().size() && wordsAtOrBelow()[kind] <= mostWordsOfOneThing;
 }
 
 bool endsWithAWord(std::u16string_view text) noexcept {

@@ -81,6 +81,9 @@ struct KindAbove {
 // Whether a kind says what a thing is, rather than what sort of thing: few of the words the
 // table has are of it or kinds below it (medicine, a home appliance; not a device, a container).
 [[nodiscard]] bool isNarrowKind(std::uint16_t kind) noexcept;
+// Whether so few words are of the kind or below it that they name one thing in other words (a
+// condom, soap, a mop; not a box, a bottle or a cup, which come in every stuff).
+[[nodiscard]] bool isKindOfOneThing(std::uint16_t kind) noexcept;
 
 // Whether a name's kind is near enough to the thing's for the one to be taken for the other: the
 // same kind, the name's kind a broader kind of the thing's (药品, medicine, for 感冒药) or a
