@@ -39,40 +39,12 @@ KindOfWords headWordOf(std::u16string_view text) noexcept {
 // How far above a kind the kinds that count as near it are.
 constexpr std::size_t levelsUp = 3;
 
-// The kinds above one, up to levelsUp, each with how far above it is: each kind has two broader
-// ones at most, so there are few.
-struct KindsAbove {
-    std::array<std::uint16_t, 32> kinds{};
-    std::array<std::uint8_t, 32> levels{};
-    std::size_t count = 0;
-
-    explicit KindsAbove(std::uint16_t kind) noexcept {
-        add(kind, 0);
-        for (std::size_t at = 0; at < count; ++at) {
-            if (levels[at] == levelsUp)
-                continue;
-            const ThingKind& node = thingKinds()[kinds[at]];
-            const auto level = static_cast<std::uint8_t>(levels[at] + 1);
-            add(node.broader, level);
-            add(node.alsoBroader, level);
-        }
-    }
-    void add(std::uint16_t kind, std::uint8_t level) noexcept {
-        if (kind == noKind || count == kinds.size() ||
-            std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(count), kind) !=
-                kinds.begin() + static_cast<std::ptrdiff_t>(count))
-            return;
-        kinds[count] = kind;
-        levels[count++] = level;
-    }
-    /// How far above `kind` is, if it is among them.
-    [[nodiscard]] std::size_t levelOf(std::uint16_t kind) const noexcept {
-        for (std::size_t at = 0; at < count; ++at)
-            if (kinds[at] == kind)
-                return levels[at];
-        return levelsUp + 1;
-    }
-};
+// How far above `kind` is among kinds found above another, past levelsUp where it is not.
+std::size_t levelAmong(std::span<const KindAbove> above, std::uint16_t kind) noexcept {
+    const auto found = std::find_if(above.begin(), above.end(),
+                                    [&](const KindAbove& each) { return each.kind == kind; });
+    return found == above.end() ? levelsUp + 1 : found->level;
+}
 
 // How many of the table's words a kind may have at or below it and still say what a thing is,
 // and still be one thing in other words.
@@ -218,15 +190,19 @@ std::uint16_t positionOfName(std::u16string_view text) noexcept {
 bool nearKinds(std::uint16_t thing, std::uint16_t name) noexcept {
     if (thing == noKind || name == noKind || thing == name)
         return true;
-    const KindsAbove aboveThing(thing);
-    const KindsAbove aboveName(name);
-    if (aboveThing.levelOf(name) <= levelsUp || aboveName.levelOf(thing) <= 2)
+    // Each kind has two broader ones at most, so a few levels up there are few.
+    std::array<KindAbove, 32> thingStore{};
+    std::array<KindAbove, 32> nameStore{};
+    const std::span<const KindAbove> aboveThing(thingStore.data(),
+                                                kindsAbove(thing, levelsUp, thingStore));
+    const std::span<const KindAbove> aboveName(nameStore.data(),
+                                               kindsAbove(name, levelsUp, nameStore));
+    if (levelAmong(aboveThing, name) <= levelsUp || levelAmong(aboveName, thing) <= 2)
         return true;
     // Kinds of one kind just above both.
-    for (std::size_t at = 0; at < aboveThing.count; ++at)
-        if (aboveThing.levels[at] == 1 && aboveName.levelOf(aboveThing.kinds[at]) == 1)
-            return true;
-    return false;
+    return std::any_of(aboveThing.begin(), aboveThing.end(), [&](const KindAbove& above) {
+        return above.level == 1 && levelAmong(aboveName, above.kind) == 1;
+    });
 }
 
 } // namespace vekkiro::suggestions
