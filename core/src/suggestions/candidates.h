@@ -73,4 +73,15 @@ private:
     std::uint16_t m_leftOut = 0;
 };
 
+// Where each name stands among candidates, by position (index 0: 1); noPlace where it does not.
+inline constexpr std::uint16_t noPlace = ItemCatalogue::size;
+using Places = std::array<std::uint16_t, ItemCatalogue::size>;
+inline Places placesOf(std::span<const Candidate> candidates) noexcept {
+    Places places{};
+    places.fill(noPlace);
+    for (std::size_t place = 0; place < candidates.size(); ++place)
+        places[candidates[place].position - 1U] = static_cast<std::uint16_t>(place);
+    return places;
+}
+
 } // namespace vekkiro::suggestions

@@ -288,12 +288,7 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
     const auto ofItsWorld = [&](std::uint16_t position) {
         return !living || names[position - 1U].world == World::Living;
     };
-    // Where each name stands among the candidates, if it does, by position (index 0: 1).
-    constexpr std::uint16_t none = ItemCatalogue::size;
-    std::array<std::uint16_t, ItemCatalogue::size> placeOf{};
-    placeOf.fill(none);
-    for (std::size_t place = 0; place < candidates.all().size(); ++place)
-        placeOf[candidates.all()[place].position - 1U] = static_cast<std::uint16_t>(place);
+    const Places placeOf = placesOf(candidates.all());
     const AsTyped typed(thing);
     const std::optional<OfferedKind> offered =
         offeredKind(thing, typed, heads, candidates.leftOut(), text.thingKind.world);
@@ -314,7 +309,7 @@ void KindFilter::apply(Candidates& candidates, const TextSoFar& text) noexcept {
                               same.order = static_cast<std::uint8_t>(
                                   distanceOf(lackedBeforeHead(name, thing, head), name.size()));
                               const std::uint16_t place = placeOf[position - 1U];
-                              if (place == none)
+                              if (place == noPlace)
                                   candidates.add(position, same);
                               else if (isBetter(same, candidates.at(place).found))
                                   candidates.at(place).found = same;

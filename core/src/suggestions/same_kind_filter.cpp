@@ -41,14 +41,9 @@ void SameKindFilter::apply(Candidates& candidates, const TextSoFar& text) noexce
     });
     if (names == 0 || *std::max_element(bins.begin(), bins.end()) * 10 < names * 9)
         return;
-    // Where each name stands among the candidates, by position (index 0: 1).
-    constexpr std::uint16_t none = ItemCatalogue::size;
-    std::array<std::uint16_t, ItemCatalogue::size> placeOf{};
-    placeOf.fill(none);
-    for (std::size_t place = 0; place < candidates.all().size(); ++place)
-        placeOf[candidates.all()[place].position - 1U] = static_cast<std::uint16_t>(place);
+    Places placeOf = placesOf(candidates.all());
     eachName([&](std::uint16_t position, std::uint8_t level) {
-        if (placeOf[position - 1U] != none)
+        if (placeOf[position - 1U] != noPlace)
             return;
         Found found{Match::SameKind};
         found.order = level;
