@@ -74,6 +74,17 @@ template <typename Units> bool firstOfItsForm(const Units& units, std::size_t at
     return true;
 }
 
+// Whether `count` units of one name or text, from `at`, are those of another from `otherAt`, as
+// compared. Both must hold them.
+template <typename Units, typename OtherUnits>
+bool sameUnits(const Units& units, std::size_t at, const OtherUnits& other, std::size_t otherAt,
+               std::size_t count) noexcept {
+    for (std::size_t i = 0; i < count; ++i)
+        if (units.compared(at + i) != other.compared(otherAt + i))
+            return false;
+    return true;
+}
+
 // Which names hold each character, made once: for a character as compared, the positions of
 // the names that hold it, and of those that start with it, in catalogue order. Lets a reading
 // of the text look only at the names that could match it.

@@ -219,13 +219,8 @@ bool endsWith(const Name& name, const Characters& thing, Head head) noexcept {
 
 bool endsWithBefore(const Name& name, const Characters& thing, Head head,
                     std::size_t end) noexcept {
-    if (head.size == 0 || head.size > end)
-        return false;
-    const std::size_t start = end - head.size;
-    for (std::size_t i = 0; i < head.size; ++i)
-        if (name.compared(start + i) != thing.compared(head.at + i))
-            return false;
-    return true;
+    return head.size != 0 && head.size <= end &&
+           sameUnits(name, end - head.size, thing, head.at, head.size);
 }
 
 std::size_t lackedBeforeHead(const Name& name, const Characters& thing, Head head) noexcept {

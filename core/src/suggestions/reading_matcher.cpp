@@ -46,21 +46,6 @@ void ReadingMatches::match(const Reading& reading, std::uint8_t number) noexcept
                 consider(position, reading, number);
 }
 
-namespace {
-
-bool endsWith(const Name& name, const Characters& text) noexcept {
-    const std::size_t n = name.size();
-    const std::size_t t = text.size();
-    if (t > n)
-        return false;
-    for (std::size_t at = 0; at < t; ++at)
-        if (name.compared(n - t + at) != text.compared(at))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void ReadingMatches::consider(std::uint16_t position, const Reading& reading,
                               std::uint8_t number) noexcept {
     const Name name(position);
@@ -71,7 +56,8 @@ void ReadingMatches::consider(std::uint16_t position, const Reading& reading,
     // some readings name only whole names, or the names they are the head of ("which bin for
     // broken plates": 破碎盘子, 盘子).
     const bool headOfTheName =
-        kinds.wholeNamesOnly && reading.text.size() >= 2 && endsWith(name, reading.text);
+        kinds.wholeNamesOnly && reading.text.size() >= 2 && reading.text.size() <= name.size() &&
+        sameUnits(name, name.size() - reading.text.size(), reading.text, 0, reading.text.size());
     if (matched && (reading.text.size() == 1 || kinds.wholeNamesOnly) &&
         found.match != Match::Equal && !headOfTheName)
         return;
