@@ -4,8 +4,6 @@
 #include <vekkiro/classification.h>
 #include <vekkiro/item_catalogue.h>
 
-#include <algorithm>
-
 namespace vekkiro {
 
 std::string_view binLabel(Category category) noexcept {
@@ -13,23 +11,11 @@ std::string_view binLabel(Category category) noexcept {
 }
 
 LookupOutcome classifyItem(std::u16string_view text) noexcept {
-    // A plain scan in position order: at this size it beats any index, and the first equal
-    // entry is the only one because no name occurs twice. It runs over the entries' keys
-    // (length and first unit), which sit together and rarely match, so the loop's one branch
-    // is predictable; comparing the names themselves would follow a pointer per name, and a
-    // third of them share a text's length.
-    const std::uint32_t key = detail::lookupKey(text);
-    const auto& keys = detail::catalogueKeys;
-    for (auto at = std::find(keys.begin(), keys.end(), key); at != keys.end();
-         at = std::find(at + 1, keys.end(), key)) {
-        const auto index = static_cast<std::size_t>(at - keys.begin());
-        if (detail::catalogueEntries[index] != text)
-            continue;
-        const auto category =
-            detail::categoryAt(ItemCatalogue::firstPosition + static_cast<int>(index));
-        return category ? outcomeFor(*category) : LookupOutcome::NoChange;
-    }
-    return LookupOutcome::NotFound;
+    const std::optional<int> position = ItemCatalogue::positionOf(text);
+    if (!position)
+        return LookupOutcome::NotFound;
+    const auto category = detail::categoryAt(*position);
+    return category ? outcomeFor(*category) : LookupOutcome::NoChange;
 }
 
 std::optional<PictureId> pictureForOutcome(LookupOutcome outcome) noexcept {

@@ -2,6 +2,7 @@
 // name's category is not stored beside it, it follows from its position.
 #include "catalogue_entries.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vekkiro {
@@ -379,6 +380,23 @@ std::u16string_view ItemCatalogue::entry(int position) {
 std::optional<Category> ItemCatalogue::categoryOf(int position) {
     requireValidPosition(position);
     return detail::categoryAt(position);
+}
+
+std::optional<int> ItemCatalogue::positionOf(std::u16string_view name) noexcept {
+    // A plain scan in position order: at this size it beats any index, and the first equal
+    // entry is the only one because no name occurs twice. It runs over the entries' keys
+    // (length and first unit), which sit together and rarely match, so the loop's one branch
+    // is predictable; comparing the names themselves would follow a pointer per name, and a
+    // third of them share a text's length.
+    const std::uint32_t key = detail::lookupKey(name);
+    const auto& keys = detail::catalogueKeys;
+    for (auto at = std::find(keys.begin(), keys.end(), key); at != keys.end();
+         at = std::find(at + 1, keys.end(), key)) {
+        const auto index = static_cast<std::size_t>(at - keys.begin());
+        if (detail::catalogueEntries[index] == name)
+            return firstPosition + static_cast<int>(index);
+    }
+    return std::nullopt;
 }
 
 const std::array<std::u16string_view, ItemCatalogue::size>& ItemCatalogue::entries() noexcept {

@@ -50,6 +50,18 @@ TEST_P(CatalogueNamedPosition, HoldsTheNameListedThere) {
     EXPECT_TRUE(ItemCatalogue::entry(GetParam().position) == GetParam().name);
 }
 
+TEST_P(CatalogueNamedPosition, IsFoundAtThatPositionByItsName) {
+    EXPECT_EQ(ItemCatalogue::positionOf(GetParam().name), GetParam().position);
+}
+
+TEST(ItemCatalogue, TextsNearAnEntryButNotItHaveNoPosition) {
+    // A prefix, a longer text, a space, and a name whose key (length, first unit) others share.
+    for (const std::u16string_view text : {u"", u"鲜", u"鲜花花", u" 鲜花", u"鲜果"})
+        EXPECT_EQ(ItemCatalogue::positionOf(text), std::nullopt)
+            << "text of " << text.size() << " units starting "
+            << (text.empty() ? 0 : static_cast<int>(text[0]));
+}
+
 TEST(ItemCatalogue, RunsHaveTheListedCountsInOrder) {
     // Walk the positions and record each run as (category or none, length); the runs must come
     // out contiguous and in this order.

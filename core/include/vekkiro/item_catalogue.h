@@ -26,6 +26,10 @@ public:
     /// for any other position.
     [[nodiscard]] static std::optional<Category> categoryOf(int position);
 
+    /// The position of the entry that is exactly `name`, the sentinel's included; none if no
+    /// entry is.
+    [[nodiscard]] static std::optional<int> positionOf(std::u16string_view name) noexcept;
+
     /// Every entry in position order (index 0 holds position 1).
     [[nodiscard]] static const std::array<std::u16string_view, size>& entries() noexcept;
 };

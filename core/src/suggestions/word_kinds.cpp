@@ -1,6 +1,7 @@
 #include "word_kinds.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace vekkiro::suggestions {
@@ -180,11 +181,10 @@ const std::array<KindOfWords, ItemCatalogue::size>& kindsOfNames() noexcept {
 }
 
 std::uint16_t positionOfName(std::u16string_view text) noexcept {
-    const auto& entries = ItemCatalogue::entries();
-    for (std::size_t at = 0; at + 1 < entries.size(); ++at)
-        if (entries[at] == text)
-            return static_cast<std::uint16_t>(at + 1);
-    return 0;
+    const std::optional<int> position = ItemCatalogue::positionOf(text);
+    return position && *position != ItemCatalogue::sentinelPosition
+               ? static_cast<std::uint16_t>(*position)
+               : 0;
 }
 
 bool nearKinds(std::uint16_t thing, std::uint16_t name) noexcept {
