@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         Meant{"english_question_asking_last", u"old potatoes which bin", u"土豆", 0},
         // What some say by a word, in a dialect or in slang, described or asked about.
         Meant{"a_dialect_word_in_a_question", u"死耗子扔哪", u"老鼠", 0},
-        Meant{"a_slang_word_described", u"用过的套套", u"使用过的安全套", 0}));
+        Meant{"a_slang_word_described", u"用过的套套", u"使用过的安全套", 0},
+        // A word the dictionary has only with the spoken 儿 (鸡子儿), written without it.
+        Meant{"a_word_written_without_its_er_counted", u"一堆鸡子壳", u"鸡蛋壳", 0}));
 
 } // namespace

@@ -100,6 +100,28 @@ TEST(DictionarySources, OfAnotherShapeAreRefused) {
     EXPECT_THROW(vekkiro::tools::readWordList("土豆 many n\n"), std::runtime_error);
 }
 
+TEST(DictionarySources, WordsWithTheSpokenErAreWrittenWithoutItToo) {
+    const auto entries = vekkiro::tools::withWordsWrittenWithoutEr(vekkiro::tools::readDictionary(
+        R"json(export default {"all":[
+["雞子兒","鸡子儿","ji1 zi3 r5","(coll.) hen's egg",[],[]],
+["一點兒","一点儿","yi1 dian3 r5","a little",[],[]],
+["一點","一点","yi1 dian3","a bit",[],[]],
+["這兒","这儿","zhe4 r5","here",[],[]]
+],"variantLookup":[],"classifierLookup":[]})json"));
+    std::vector<std::string> words;
+    for (const auto& entry : entries)
+        words.push_back(
+            (entry.simplified + " " + entry.pinyin + " " + entry.senses.join('/')).toStdString());
+    const std::vector<std::string> expected = {
+        "鸡子儿 ji1 zi3 r5 (coll.) hen's egg",
+        "一点儿 yi1 dian3 r5 a little",
+        "一点 yi1 dian3 a bit",
+        "这儿 zhe4 r5 here",
+        "鸡子 ji1 zi3 (coll.) hen's egg", // not 一点, which has a sense of its own, nor 这 alone
+    };
+    EXPECT_EQ(words, expected);
+}
+
 TEST(Segmenter, SplitsANameAsJiebaWouldAndIntoPartsWhenAsked) {
     const auto words = vekkiro::tools::readWordList(wordList);
     const vekkiro::tools::Segmenter segmenter(words);

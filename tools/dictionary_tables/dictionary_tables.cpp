@@ -240,7 +240,7 @@ int main(int argc, char* argv[]) {
     try {
         const QString cedict = QString::fromLocal8Bit(argv[1]);
         const std::vector<DictionaryEntry> dictionary =
-            readDictionary(readFile(cedict + "/data/all.js"));
+            withWordsWrittenWithoutEr(readDictionary(readFile(cedict + "/data/all.js")));
         const WordList words = readWordList(readFile(QString::fromLocal8Bit(argv[3])));
         const auto& entries = vekkiro::ItemCatalogue::entries();
         // The sentinel, the last entry, names no item.

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -43,6 +44,27 @@ std::vector<DictionaryEntry> readDictionary(const QByteArray& allJs) {
             entry.senses.append(fields[3].toString());
         }
         entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<DictionaryEntry> withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries) {
+    QSet<QString> words;
+    for (const DictionaryEntry& entry : entries)
+        words.insert(entry.simplified);
+    const std::size_t count = entries.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        const QString& word = entries[at].simplified;
+        if (word.size() < 3 || !word.endsWith(QChar(u'儿')))
+            continue;
+        const QString without = word.left(word.size() - 1);
+        if (words.contains(without))
+            continue;
+        DictionaryEntry written = entries[at];
+        written.simplified = without;
+        // Its pinyin ends with the 儿 ("r5"), which the form without it does not say.
+        written.pinyin = written.pinyin.left(written.pinyin.lastIndexOf(QLatin1Char(' ')));
+        entries.push_back(std::move(written));
     }
     return entries;
 }

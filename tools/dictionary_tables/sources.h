@@ -32,6 +32,13 @@ using WordList = QHash<QString, WordStatistics>;
 /// simplified, pinyin, gloss or [glosses], …], …]}`); throws std::runtime_error on anything else.
 [[nodiscard]] std::vector<DictionaryEntry> readDictionary(const QByteArray& allJs);
 
+/// The entries with, after them, those of words the dictionary has only with the spoken 儿 that
+/// ends them, written without it as people often write them (鸡子儿, a hen's egg, as 鸡子). A
+/// word of two characters or more without the 儿 that the dictionary has of its own keeps its
+/// own senses (一点儿 is 一点).
+[[nodiscard]] std::vector<DictionaryEntry>
+withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries);
+
 /// Every line of jieba's dict.txt (`word frequency tag`); throws std::runtime_error on a line of
 /// another shape.
 [[nodiscard]] WordList readWordList(const QByteArray& dictTxt);
