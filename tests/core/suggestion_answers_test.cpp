@@ -88,17 +88,26 @@ TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
         {u"不锈钢锅", u"砂锅"},             // a clay pot is no steel one
         {u"玻璃杯", u"茶杯"},               // nor is a cup of glass any cup
         {u"凋谢的花是什么垃圾", u"垃圾桶"}, // a question's words name no thing
+        // English for a character that ends names: rice balls, but a 球 of every bin; a sense
+        // of 音 or 派 that no name has (tea, a pie); pinyin read as English (桂皮, gui pi: pie).
+        {u"ball", u"饭团"},
+        {u"accent", u"铁观音"},
+        {u"appointment", u"苹果派"},
+        {u"gui pi", u"苹果派"},
     });
 }
 
 // Where the kind's names are of one bin, they still lead there.
 INSTANTIATE_TEST_SUITE_P(
     KindsOfOneBin, OffersTheNameMeant,
-    testing::Values(Meant{"a_fruit", u"无花果", u"水果", 0},
-                    Meant{"a_vegetable", u"卷心菜", u"蔬菜", 0},
-                    Meant{"one_name_of_a_two_character_head", u"液化气罐", u"煤气罐", 0},
-                    Meant{"a_kind_without_the_state", u"酸奶盒子", u"牛奶盒", 0},
-                    Meant{"the_state_first", u"脏的玻璃瓶", u"脏玻璃瓶", 0}));
+    testing::Values(
+        Meant{"a_fruit", u"无花果", u"水果", 0}, Meant{"a_vegetable", u"卷心菜", u"蔬菜", 0},
+        // English alone for a character that ends names all of one bin.
+        Meant{"english_for_what_names_end_with", u"where do old knives go", u"废旧菜刀", 2},
+        Meant{"english_for_a_words_head", u"how do i dispose of old phones", u"手机", 0},
+        Meant{"one_name_of_a_two_character_head", u"液化气罐", u"煤气罐", 0},
+        Meant{"a_kind_without_the_state", u"酸奶盒子", u"牛奶盒", 0},
+        Meant{"the_state_first", u"脏的玻璃瓶", u"脏玻璃瓶", 0}));
 
 TEST(SuggestItemsLeavingOut, IsTheListOfACatalogueWithoutTheName) {
     for (const std::u16string name : {u"玻璃瓶", u"西瓜皮", u"电池", u"报纸"}) {

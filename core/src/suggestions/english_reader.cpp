@@ -1,10 +1,14 @@
 #include "english_reader.h"
 
+#include "description_reader.h"
+#include "name_kinds.h"
 #include "units.h"
+#include "word_kinds.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -80,6 +84,38 @@ void addEveryChoice(std::span<const std::span<const EnglishWord>> phrases, Inter
     }
 }
 
+// Whether a character alone names a kind of thing, as 刀 (a knife) does, and 力 (force, ability)
+// or 子 (a son, a seed, a suffix) does not.
+bool namesAThing(char16_t unit) noexcept {
+    return !isNounSuffix(unit) && kindOfWords({&unit, 1}).kind != noKind;
+}
+
+// A thing said alone whose word is a character that only ends names, which alone would mean too
+// much (shell, 壳: a peanut's, a phone's), is read for the names it ends where they are all of
+// one bin ("where do old knives go": 刀, 废旧菜刀), and only where the English is what a word
+// of the catalogue's that ends with it names (菜刀, "kitchen knife"), not another sense of the
+// character's (力, ability). An English word that leads to characters of two bins leads to
+// none (ball: 饭团 of rice, and 球 of every bin). Only of English as it was typed: a word put
+// right, or one of pinyin (pian: pan), is too unsure a start for such a guess.
+void addHeadsAlone(std::span<const EnglishWord> words, EnglishReadings& readings) noexcept {
+    const auto isHeadOfAThing = [](const EnglishWord& word) {
+        return word.head && word.meaning.size() == 1 && namesAThing(word.meaning[0]) &&
+               endsEnglishOfAWord(word.meaning[0], word.stems);
+    };
+    std::optional<Category> bin;
+    for (const EnglishWord& word : words) {
+        if (!isHeadOfAThing(word))
+            continue;
+        const std::optional<Category> its = binOfNamesEndingWith(word.meaning[0]);
+        if (!its || (bin && *bin != *its))
+            return;
+        bin = its;
+    }
+    for (const EnglishWord& word : words)
+        if (isHeadOfAThing(word))
+            readings.add(word.meaning, Interpretation::EnglishHead, {word.english});
+}
+
 // Adds the readings of the words; whether every word was read (none passed over).
 bool readWords(const EnglishText& english, bool readsAsPinyin, Words words,
                EnglishReadings& readings) noexcept {
@@ -116,6 +152,8 @@ bool readWords(const EnglishText& english, bool readsAsPinyin, Words words,
                                                          : Interpretation::English;
     const std::size_t before = readings.size();
     addEveryChoice({phrases.data(), count}, as, readings);
+    if (readings.size() == before && count == 1 && words != Words::PutRight && !readsAsPinyin)
+        addHeadsAlone(phrases[0], readings);
     // Phrases that do not go together (face, 面, which only ends names, then mask, 口罩), or
     // those a question asks about, which may name a thing the catalogue has only as a whole
     // ("where do baby teeth go": teeth, 牙齿): the last alone, the thing itself.

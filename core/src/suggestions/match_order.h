@@ -83,6 +83,9 @@ enum class Match : std::uint8_t {
     // or the head of one ("how to dispose of expired medicine": medicine, 过期药品).
     EnglishAskedEqual,
     EnglishAskedHead,
+    // A character that only ends names, for English alone that stands for it ("knife": 刀), of
+    // the names it ends, where they are all of one bin (废旧菜刀).
+    EnglishHeadOfNames,
     // Pinyin of a description or a question, its grammar words apart ("guoqi de yaopin").
     DescribedPinyinEqual,
     DescribedPinyinStartsWith,
@@ -176,6 +179,7 @@ inline constexpr std::array matchOrder = {
     KindOfMatch{Match::MeantOtherWordInText, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::EnglishAskedEqual, WithinKind::ByEnglish, Evidence::Whole},
     KindOfMatch{Match::EnglishAskedHead, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishHeadOfNames, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinContains, WithinKind::Shorter, Evidence::Shared},

@@ -1,11 +1,14 @@
 #include "name_kinds.h"
 
+#include "catalogue_names.h"
+
 #include <vekkiro/dictionary.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vekkiro::suggestions {
@@ -92,6 +95,37 @@ std::array<bool, ItemCatalogue::size> makeKinds() {
 const std::array<bool, ItemCatalogue::size>& namesOfTheirLastCharactersKind() noexcept {
     static const std::array<bool, ItemCatalogue::size> kinds = makeKinds();
     return kinds;
+}
+
+bool endsEnglishOfAWord(char16_t last, std::string_view stem) noexcept {
+    // Each word's last character with the last word of its English, sorted; made once.
+    static const std::vector<std::pair<char16_t, std::string_view>> heads = [] {
+        std::vector<std::pair<char16_t, std::string_view>> pairs;
+        for (const EnglishWord& entry : englishWords()) {
+            const std::size_t space = entry.stems.rfind(' ');
+            if (!entry.head && entry.meaning.size() >= 2 && space != std::string_view::npos)
+                pairs.emplace_back(entry.meaning.back(), entry.stems.substr(space + 1));
+        }
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        return pairs;
+    }();
+    return std::binary_search(heads.begin(), heads.end(), std::pair{last, stem});
+}
+
+std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept {
+    const auto& ofTheirKind = namesOfTheirLastCharactersKind();
+    std::optional<Category> bin;
+    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(last))) {
+        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
+        if (name.back() != last || !ofTheirKind[position - 1U])
+            continue;
+        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
+        if (bin && *bin != its)
+            return std::nullopt;
+        bin = its;
+    }
+    return bin;
 }
 
 } // namespace vekkiro::suggestions

@@ -7,6 +7,8 @@
 #include <vekkiro/item_catalogue.h>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace vekkiro::suggestions {
 
@@ -16,5 +18,16 @@ namespace vekkiro::suggestions {
 // Made once.
 [[nodiscard]] const std::array<bool, ItemCatalogue::size>&
 namesOfTheirLastCharactersKind() noexcept;
+
+// The bin of the names that end with a character and are of its kind, where there are any and
+// all are of one bin: then the character alone tells the bin (刀, a knife: 废旧菜刀, other waste),
+// though it names no one thing. A 壳 of a peanut and of a phone, or a 瓶 of glass and of
+// porcelain, tell none.
+[[nodiscard]] std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept;
+
+// Whether a word of the catalogue's that ends with a character has English that ends with an
+// English word as its head (菜刀, "kitchen knife": 刀 and knife): the English names a thing the
+// character ends, not only one of its other senses (力: ability).
+[[nodiscard]] bool endsEnglishOfAWord(char16_t last, std::string_view stem) noexcept;
 
 } // namespace vekkiro::suggestions

@@ -40,6 +40,8 @@ enum class Interpretation : std::uint8_t {
     MeantOtherWord,       // as OtherWord, of what a question asks about
     MeantOtherWordInText, // as OtherWordInText, of what a question asks about
     EnglishAsked,         // as English, of a question's words without those that ask
+    EnglishHead,          // a character that ends names, for English that stands alone: the
+                          // names it ends
 };
 
 // Of each interpretation, which matches by characters are searched for, and the kinds they count
@@ -58,6 +60,9 @@ struct CountedAs {
     /// question in English, whose words are few and whose thing is said whole ("where is the
     /// toilet" asks for no 卫生间用纸).
     bool wholeNamesOnly = false;
+    /// A reading of one character is the head of names too, where they are of its kind: the
+    /// character stands for a word (knife: 刀), not for a start of something (我的手: no 手机).
+    bool headOfOneCharacter = false;
 };
 
 inline constexpr std::array readingKinds = {
@@ -94,6 +99,9 @@ inline constexpr std::array readingKinds = {
     CountedAs{Interpretation::EnglishAsked, SearchTextInName, Match::EnglishAskedEqual,
               Match::EnglishAskedEqual, Match::EnglishAskedEqual, Match::EnglishAskedHead, false,
               true},
+    CountedAs{Interpretation::EnglishHead, SearchTextInName, Match::EnglishHeadOfNames,
+              Match::EnglishHeadOfNames, Match::EnglishHeadOfNames, Match::EnglishHeadOfNames,
+              false, true, true},
 };
 
 static_assert(

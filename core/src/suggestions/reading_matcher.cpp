@@ -1,6 +1,7 @@
 #include "reading_matcher.h"
 
 #include "character_matcher.h"
+#include "name_kinds.h"
 #include "shape_matcher.h"
 
 namespace vekkiro::suggestions {
@@ -56,7 +57,10 @@ void ReadingMatches::consider(std::uint16_t position, const Reading& reading,
     // some readings name only whole names, or the names they are the head of ("which bin for
     // broken plates": 破碎盘子, 盘子).
     const bool headOfTheName =
-        kinds.wholeNamesOnly && reading.text.size() >= 2 && reading.text.size() <= name.size() &&
+        kinds.wholeNamesOnly &&
+        (reading.text.size() >= 2 ||
+         (kinds.headOfOneCharacter && namesOfTheirLastCharactersKind()[position - 1U])) &&
+        reading.text.size() <= name.size() &&
         sameUnits(name, name.size() - reading.text.size(), reading.text, 0, reading.text.size());
     if (matched && (reading.text.size() == 1 || kinds.wholeNamesOnly) &&
         found.match != Match::Equal && !headOfTheName)
