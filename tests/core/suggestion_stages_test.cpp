@@ -221,6 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         Meant{"english_question_for_a_thing", u"which bin for broken plates", u"破碎盘子", 0},
         Meant{"english_question_its_last_word", u"where do baby teeth go", u"牙齿", 0},
         Meant{"english_words_written_as_one", u"what bin for egg shells", u"蛋壳", 0},
+        // A kind above the names' own, in a plural WordNet spells irregularly (fungi: fungus,
+        // above mushrooms), or as typed.
+        Meant{"english_question_a_kind_above_the_names", u"which bin do wild fungi go in", u"菌菇",
+              2},
+        Meant{"english_a_kind_above_the_name", u"dead rodents", u"老鼠", 0},
         // A regional word whose gloss the list reads as a name (宝特瓶, "plastic bottle"), or
         // that names the very kind of thing a name does (墩布, a mop), in a question.
         Meant{"gloss_read_as_a_name_in_a_question", u"寶特瓶要丟哪裡", u"塑料瓶", 0},

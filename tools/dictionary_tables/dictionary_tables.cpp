@@ -12,6 +12,7 @@
 // for the notices shipped with the program too.
 #include "common_words.h"
 #include "english_glosses.h"
+#include "english_kinds.h"
 #include "english_pivot.h"
 #include "other_words.h"
 #include "sources.h"
@@ -169,12 +170,14 @@ void writeTables(QTextStream& out, const std::vector<OtherWordLink>& links,
             << link.gloss << '\n';
     out << "};\n"
            "\n"
-           "// As lookups compare them, as the dictionary writes them, the catalogue's word, and\n"
-           "// whether it is a character that ends names.\n"
+           "// As lookups compare them, as the dictionary writes them, the catalogue's word,\n"
+           "// whether it is a character that ends names, and whether the English is of a kind\n"
+           "// above the word's own (only where it is).\n"
            "constexpr EnglishWord englishWordTable[] = {\n";
     for (const EnglishGloss& word : english)
         out << "    {\"" << word.stems << "\", \"" << word.english << "\", "
-            << cppString(word.meaning) << ", " << (word.head ? "true" : "false") << "},\n";
+            << cppString(word.meaning) << ", " << (word.head ? "true" : "false")
+            << (word.ofItsKind ? ", true" : "") << "},\n";
     out << "};\n"
            "\n"
            "// Words of their own, one slip of the fingers from the English above.\n"
@@ -257,14 +260,17 @@ int main(int argc, char* argv[]) {
         const std::vector<EnglishGloss> throughWordNet =
             findEnglishThroughWordNet(wordnet, names, english);
         english.insert(english.end(), throughWordNet.begin(), throughWordNet.end());
-        std::vector<QByteArray> indexes;
-        for (const char* part : {"noun", "verb", "adj", "adv"})
-            indexes.push_back(readFile(wordnetDir + "/index." + part));
-        const QStringList ownWords = wordsOfTheirOwn(wordsOfIndexes(indexes), english);
         std::vector<vekkiro::Category> bins;
         for (int position = 1; position <= vekkiro::ItemCatalogue::itemCount; ++position)
             bins.push_back(vekkiro::ItemCatalogue::categoryOf(position).value());
         const WordKinds kinds = findWordKinds(dictionary, words, wordnet, names, bins);
+        const std::vector<EnglishGloss> byKind =
+            findEnglishForKinds(wordnet, kinds, names, bins, english);
+        english.insert(english.end(), byKind.begin(), byKind.end());
+        std::vector<QByteArray> indexes;
+        for (const char* part : {"noun", "verb", "adj", "adv"})
+            indexes.push_back(readFile(wordnetDir + "/index." + part));
+        const QStringList ownWords = wordsOfTheirOwn(wordsOfIndexes(indexes), english);
         const QStringList commonWords = commonWordsOfTwo(words, names);
         std::stable_sort(english.begin(), english.end(),
                          [](const EnglishGloss& a, const EnglishGloss& b) {

@@ -22,6 +22,7 @@ struct EnglishGloss {
     QString english;
     QString meaning;
     bool head = false;
+    bool ofItsKind = false;
 
     friend bool operator==(const EnglishGloss&, const EnglishGloss&) = default;
 };

@@ -37,6 +37,9 @@ struct EnglishWord {
     /// Whether it is a character that ends names (壳, shell), whose English counts only after
     /// English for the rest of a name (peanut shell, 花生壳).
     bool head;
+    /// Whether it names a kind a few levels above the word's own (fungus, for 菌菇, a
+    /// mushroom): it says what sort of thing the word is, not what the word is called.
+    bool ofItsKind = false;
 };
 
 /// Every English word for the catalogue's names, their parts and ending characters, sorted by

@@ -53,6 +53,9 @@ struct WordsInEnglish {
 WordsInEnglish wordsInEnglish() {
     WordsInEnglish english;
     for (const EnglishWord& entry : englishWords()) {
+        // A kind above a word's own says nothing of the character it ends with.
+        if (entry.ofItsKind)
+            continue;
         if (entry.head && entry.meaning.size() == 1)
             addWords(entry.stems, english.ofCharacters[entry.meaning.front()]);
         else if (entry.meaning.size() >= 2)
@@ -103,7 +106,8 @@ bool endsEnglishOfAWord(char16_t last, std::string_view stem) noexcept {
         std::vector<std::pair<char16_t, std::string_view>> pairs;
         for (const EnglishWord& entry : englishWords()) {
             const std::size_t space = entry.stems.rfind(' ');
-            if (!entry.head && entry.meaning.size() >= 2 && space != std::string_view::npos)
+            if (!entry.head && !entry.ofItsKind && entry.meaning.size() >= 2 &&
+                space != std::string_view::npos)
                 pairs.emplace_back(entry.meaning.back(), entry.stems.substr(space + 1));
         }
         std::sort(pairs.begin(), pairs.end());
