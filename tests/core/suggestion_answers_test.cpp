@@ -94,6 +94,10 @@ TEST(SuggestItems, OfferNoRowThatWouldAnswerWithAnotherBin) {
         {u"accent", u"铁观音"},
         {u"appointment", u"苹果派"},
         {u"gui pi", u"苹果派"},
+        // English for the head of a word's English: bags of paper and of plastic go in two
+        // bins; a bone (骨头) is "moral character" in another sense only.
+        {u"bags", u"旧纸袋"},
+        {u"character", u"鱼骨头"},
     });
 }
 
@@ -102,8 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     KindsOfOneBin, OffersTheNameMeant,
     testing::Values(
         Meant{"a_fruit", u"无花果", u"水果", 0}, Meant{"a_vegetable", u"卷心菜", u"蔬菜", 0},
-        // English alone for a character that ends names all of one bin.
-        Meant{"english_for_what_names_end_with", u"where do old knives go", u"废旧菜刀", 2},
+        // English alone for a character that ends names all of one bin (knife: 刀, 修眉刀), or
+        // for the head of words' English (knife: 菜刀, kitchen knife; leaves: 树叶, tree leaves).
+        Meant{"english_for_what_names_end_with", u"knife", u"修眉刀", 1},
+        Meant{"english_for_the_head_of_a_words_english", u"where do old knives go", u"废旧菜刀", 0},
+        Meant{"english_for_the_head_of_words_english", u"where do fallen leaves go", u"树叶", 2},
         Meant{"english_for_a_words_head", u"how do i dispose of old phones", u"手机", 0},
         Meant{"one_name_of_a_two_character_head", u"液化气罐", u"煤气罐", 0},
         Meant{"a_kind_without_the_state", u"酸奶盒子", u"牛奶盒", 0},

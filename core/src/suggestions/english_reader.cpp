@@ -116,6 +116,43 @@ void addHeadsAlone(std::span<const EnglishWord> words, EnglishReadings& readings
             readings.add(word.meaning, Interpretation::EnglishHead, {word.english});
 }
 
+// A thing said alone is read, after all else, for the catalogue's words whose English ends with
+// it as their head and that are of its kind ("where do fallen leaves go": leaves, 叶子, a leaf,
+// then 落叶, dead leaves, and 树叶, tree leaves; no 骨头 for "character", a bone's other sense),
+// where their names and those of what it is read as are all of one bin: a bag of paper or of
+// plastic, a shell of a peanut or of the sea, leads to none.
+void addWordsOfTheHead(std::span<const EnglishWord> words, EnglishReadings& readings) noexcept {
+    const std::span<const EnglishWord* const> phrases = englishEndingWith(words.front().stems);
+    if (phrases.empty())
+        return;
+    const auto ofItsKind = [&](const EnglishWord* phrase) {
+        const std::uint16_t kind = kindOfWords(phrase->meaning).kind;
+        return kind != noKind && std::any_of(words.begin(), words.end(), [&](const auto& word) {
+                   const std::uint16_t its = kindOfWords(word.meaning).kind;
+                   return its != noKind && nearKinds(its, kind);
+               });
+    };
+    std::optional<Category> bin;
+    const auto agrees = [&](std::u16string_view word) {
+        const std::optional<Category> its = binOfNamesEndingWith(word);
+        if (!its)
+            return true;
+        if (bin && *bin != *its)
+            return false;
+        bin = its;
+        return true;
+    };
+    for (const EnglishWord& word : words)
+        if (!word.head && !agrees(word.meaning))
+            return;
+    for (const EnglishWord* phrase : phrases)
+        if (ofItsKind(phrase) && !agrees(phrase->meaning))
+            return;
+    for (const EnglishWord* phrase : phrases)
+        if (ofItsKind(phrase))
+            readings.add(phrase->meaning, Interpretation::EnglishHeadOfWord, {phrase->english});
+}
+
 // Adds the readings of the words; whether every word was read (none passed over).
 bool readWords(const EnglishText& english, bool readsAsPinyin, Words words,
                EnglishReadings& readings) noexcept {
@@ -152,8 +189,11 @@ bool readWords(const EnglishText& english, bool readsAsPinyin, Words words,
                                                          : Interpretation::English;
     const std::size_t before = readings.size();
     addEveryChoice({phrases.data(), count}, as, readings);
-    if (readings.size() == before && count == 1 && words != Words::PutRight && !readsAsPinyin)
-        addHeadsAlone(phrases[0], readings);
+    if (count == 1 && words != Words::PutRight && !readsAsPinyin) {
+        if (readings.size() == before)
+            addHeadsAlone(phrases[0], readings);
+        addWordsOfTheHead(phrases[0], readings);
+    }
     // Phrases that do not go together (face, 面, which only ends names, then mask, 口罩), or
     // those a question asks about, which may name a thing the catalogue has only as a whole
     // ("where do baby teeth go": teeth, 牙齿): the last alone, the thing itself.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace vekkiro::suggestions {
 
@@ -33,7 +34,34 @@ std::span<const EnglishWord> entriesOf(std::string_view wanted) noexcept {
     return {begin, end};
 }
 
+std::string_view lastWordOf(std::string_view stems) noexcept {
+    return stems.substr(stems.rfind(' ') + 1);
+}
+
 } // namespace
+
+std::span<const EnglishWord* const> englishEndingWith(std::string_view stem) noexcept {
+    static const std::vector<const EnglishWord*> phrases = [] {
+        std::vector<const EnglishWord*> entries;
+        for (const EnglishWord& entry : englishWords())
+            if (!entry.head && !entry.ofItsKind && entry.meaning.size() >= 2 &&
+                entry.stems.find(' ') != std::string_view::npos)
+                entries.push_back(&entry);
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const EnglishWord* a, const EnglishWord* b) {
+                             return lastWordOf(a->stems) < lastWordOf(b->stems);
+                         });
+        return entries;
+    }();
+    const auto [begin, end] =
+        std::equal_range(phrases.begin(), phrases.end(), stem, [](const auto& a, const auto& b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, const EnglishWord*>)
+                return lastWordOf(a->stems) < b;
+            else
+                return a < lastWordOf(b->stems);
+        });
+    return {phrases.data() + (begin - phrases.begin()), static_cast<std::size_t>(end - begin)};
+}
 
 std::span<const EnglishWord> englishEntries(const EnglishText& text, std::size_t first,
                                             std::size_t last) noexcept {

@@ -41,6 +41,11 @@ private:
     std::size_t m_putRight = 0;
 };
 
+// The entries of the catalogue's words whose English is a phrase that ends with a word as its
+// head ("tree leaves", 树叶; "kitchen knife", 菜刀: leaf, knife), by their stems; not characters
+// that end names, nor kinds above a word's own. Made once.
+[[nodiscard]] std::span<const EnglishWord* const> englishEndingWith(std::string_view stem) noexcept;
+
 // The dictionary's English entries for the typed words from `first` to `last`.
 [[nodiscard]] std::span<const EnglishWord>
 englishEntries(const EnglishText& text, std::size_t first, std::size_t last) noexcept;

@@ -83,6 +83,9 @@ enum class Match : std::uint8_t {
     // or the head of one ("how to dispose of expired medicine": medicine, 过期药品).
     EnglishAskedEqual,
     EnglishAskedHead,
+    // A word of the catalogue whose English ends with the English typed alone, as its head
+    // ("leaves": 树叶, tree leaves), for names that are the word or end with it.
+    EnglishHeadOfWords,
     // A character that only ends names, for English alone that stands for it ("knife": 刀), of
     // the names it ends, where they are all of one bin (废旧菜刀).
     EnglishHeadOfNames,
@@ -179,6 +182,7 @@ inline constexpr std::array matchOrder = {
     KindOfMatch{Match::MeantOtherWordInText, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::EnglishAskedEqual, WithinKind::ByEnglish, Evidence::Whole},
     KindOfMatch{Match::EnglishAskedHead, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishHeadOfWords, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::EnglishHeadOfNames, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter, Evidence::Shared},

@@ -1,6 +1,7 @@
 #include "name_kinds.h"
 
 #include "catalogue_names.h"
+#include "english_words.h"
 
 #include <vekkiro/dictionary.h>
 
@@ -8,7 +9,6 @@
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace vekkiro::suggestions {
@@ -101,20 +101,9 @@ const std::array<bool, ItemCatalogue::size>& namesOfTheirLastCharactersKind() no
 }
 
 bool endsEnglishOfAWord(char16_t last, std::string_view stem) noexcept {
-    // Each word's last character with the last word of its English, sorted; made once.
-    static const std::vector<std::pair<char16_t, std::string_view>> heads = [] {
-        std::vector<std::pair<char16_t, std::string_view>> pairs;
-        for (const EnglishWord& entry : englishWords()) {
-            const std::size_t space = entry.stems.rfind(' ');
-            if (!entry.head && !entry.ofItsKind && entry.meaning.size() >= 2 &&
-                space != std::string_view::npos)
-                pairs.emplace_back(entry.meaning.back(), entry.stems.substr(space + 1));
-        }
-        std::sort(pairs.begin(), pairs.end());
-        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-        return pairs;
-    }();
-    return std::binary_search(heads.begin(), heads.end(), std::pair{last, stem});
+    const auto phrases = englishEndingWith(stem);
+    return std::any_of(phrases.begin(), phrases.end(),
+                       [&](const EnglishWord* entry) { return entry->meaning.back() == last; });
 }
 
 std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept {
@@ -123,6 +112,20 @@ std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept {
     for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(last))) {
         const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
         if (name.back() != last || !ofTheirKind[position - 1U])
+            continue;
+        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
+        if (bin && *bin != its)
+            return std::nullopt;
+        bin = its;
+    }
+    return bin;
+}
+
+std::optional<Category> binOfNamesEndingWith(std::u16string_view word) noexcept {
+    std::optional<Category> bin;
+    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(word.back()))) {
+        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
+        if (!name.ends_with(word))
             continue;
         const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
         if (bin && *bin != its)

@@ -25,6 +25,10 @@ namesOfTheirLastCharactersKind() noexcept;
 // porcelain, tell none.
 [[nodiscard]] std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept;
 
+// The bin of the names that are a word or end with it, where there are any and all are of one bin
+// (树叶: 树叶 and 干树叶, kitchen waste).
+[[nodiscard]] std::optional<Category> binOfNamesEndingWith(std::u16string_view word) noexcept;
+
 // Whether a word of the catalogue's that ends with a character has English that ends with an
 // English word as its head (菜刀, "kitchen knife": 刀 and knife): the English names a thing the
 // character ends, not only one of its other senses (力: ability).

@@ -42,6 +42,8 @@ enum class Interpretation : std::uint8_t {
     EnglishAsked,         // as English, of a question's words without those that ask
     EnglishHead,          // a character that ends names, for English that stands alone: the
                           // names it ends
+    EnglishHeadOfWord,    // a word whose English ends with English that stands alone: the names
+                          // it is or ends
 };
 
 // Of each interpretation, which matches by characters are searched for, and the kinds they count
@@ -102,6 +104,9 @@ inline constexpr std::array readingKinds = {
     CountedAs{Interpretation::EnglishHead, SearchTextInName, Match::EnglishHeadOfNames,
               Match::EnglishHeadOfNames, Match::EnglishHeadOfNames, Match::EnglishHeadOfNames,
               false, true, true},
+    CountedAs{Interpretation::EnglishHeadOfWord, SearchTextInName, Match::EnglishHeadOfWords,
+              Match::EnglishHeadOfWords, Match::EnglishHeadOfWords, Match::EnglishHeadOfWords,
+              false, true},
 };
 
 static_assert(
