@@ -64,33 +64,44 @@ INSTANTIATE_TEST_SUITE_P(DescriptionReader, NounOf,
                                          ReadAs{"a_plural_men", u"两个小朋友们", u"小朋友"},
                                          ReadAs{"no_description", u"电池", u""}));
 
-class DescribedPinyin : public testing::TestWithParam<std::pair<ReadAs, std::u16string>> {};
+// Of a text of pinyin in words apart, what the described-pinyin matcher reads: the words without
+// grammar, the noun, what a question asks about.
+struct PinyinRead {
+    const char* label;
+    std::u16string text;
+    std::vector<std::u16string> read;
+};
 
-TEST_P(DescribedPinyin, IsReadWithoutItsGrammarAndForItsNoun) {
-    const auto& [row, noun] = GetParam();
-    const DescribedPinyinMatcher matcher{TypedText(row.text)};
+void PrintTo(const PinyinRead& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class DescribedPinyin : public testing::TestWithParam<PinyinRead> {};
+
+TEST_P(DescribedPinyin, IsReadWithoutItsGrammarForItsNounAndForWhatItAsks) {
+    const DescribedPinyinMatcher matcher{TypedText(GetParam().text)};
     std::vector<std::string> read;
     for (std::size_t at = 0; at < matcher.size(); ++at)
         read.push_back(utf8(matcher[at].view()));
     std::vector<std::string> expected;
-    if (!row.read.empty())
-        expected.push_back(utf8(row.read));
-    if (!noun.empty())
-        expected.push_back(utf8(noun));
+    for (const std::u16string& text : GetParam().read)
+        expected.push_back(utf8(text));
     EXPECT_EQ(read, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DescribedPinyinMatcher, DescribedPinyin,
     testing::Values(
-        std::pair{ReadAs{"a_description", u"guoqi de yaopin", u"guoqiyaopin"}, u"yaopin"},
-        std::pair{ReadAs{"guo_before_de", u"yong guo de suliaodai", u"yongsuliaodai"},
-                  u"suliaodai"},
-        std::pair{ReadAs{"a_question", u"xiangjiaopi shi shenme laji", u"xiangjiaopi"}, u""},
+        PinyinRead{"a_description", u"guoqi de yaopin", {u"guoqiyaopin", u"yaopin"}},
+        PinyinRead{"guo_before_de", u"yong guo de suliaodai", {u"yongsuliaodai", u"suliaodai"}},
+        PinyinRead{"a_question", u"xiangjiaopi shi shenme laji", {u"xiangjiaopi"}},
+        // A question about a thing said with grammar words, which a name may hold (凋谢的花).
+        PinyinRead{"a_question_about_a_description",
+                   u"diaoxie de hua reng nali",
+                   {u"diaoxiehua", u"hua", u"diaoxiedehua"}},
         // Syllables that a question may end with, but no word that asks: a name.
-        std::pair{ReadAs{"no_question", u"zhi ma", u""}, u""},
-        std::pair{ReadAs{"one_word", u"guoqiyaopin", u""}, u""},
-        std::pair{ReadAs{"characters", u"过期 的 药品", u""}, u""}));
+        PinyinRead{"no_question", u"zhi ma", {}}, PinyinRead{"one_word", u"guoqiyaopin", {}},
+        PinyinRead{"characters", u"过期 的 药品", {}}));
 
 // Of a typed text: whether it reads as pinyin, and the words it was typed in.
 struct Typed {
@@ -212,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         Meant{"pinyin_description", u"guoqi de yaopin", u"过期药品", 0},
         Meant{"pinyin_question", u"xiangjiaopi shi shenme laji", u"香蕉皮", 0},
         Meant{"pinyin_noun_of_a_description", u"yong wan de dianchi", u"电池", 0},
+        Meant{"pinyin_question_about_a_name_with_de", u"diaoxie de hua shi shenme laji",
+              u"凋谢的花", 0},
         Meant{"pinyin_can_it_be_recycled", u"suliaoping neng huishou ma", u"塑料瓶", 0},
         // What an English question asks about is the head of a name (过期药品: medicine), a
         // thing the catalogue has only whole (teeth, not baby teeth), or two words the

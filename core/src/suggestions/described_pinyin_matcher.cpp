@@ -83,6 +83,12 @@ DescribedPinyinMatcher::DescribedPinyinMatcher(const TypedText& text) noexcept {
         if (nounLength < saidLength)
             m_readings[m_count++] = TypedText({noun.data(), nounLength});
     }
+    // What a question asks about, whole, where it holds grammar words of its own.
+    if (end < count) {
+        const auto asked = static_cast<std::size_t>(words[end].data() - units.data());
+        if (asked > saidLength)
+            m_readings[m_count++] = TypedText(units.substr(0, asked));
+    }
 }
 
 std::optional<Found> DescribedPinyinMatcher::matchReadings(const Name& name) const noexcept {
