@@ -86,6 +86,14 @@ BENCHMARK_CAPTURE(suggest, english_pillow, std::u16string(u"pillow"));
 BENCHMARK_CAPTURE(suggest, english_peanut_shells, std::u16string(u"peanut shells"));
 BENCHMARK_CAPTURE(suggest, english_eight_words,
                   std::u16string(u"paper plastic glass bottle can cup box bag"));
+// Readings that feed each other: a question whose thing is a character that ends names or heads
+// words' English, a kind above the names, a pinyin question about a description.
+BENCHMARK_CAPTURE(suggest, english_question_knives, std::u16string(u"where do old knives go"));
+BENCHMARK_CAPTURE(suggest, english_question_leaves, std::u16string(u"where do fallen leaves go"));
+BENCHMARK_CAPTURE(suggest, english_question_fungi,
+                  std::u16string(u"which bin do wild fungi go in"));
+BENCHMARK_CAPTURE(suggest, pinyin_question_described,
+                  std::u16string(u"diaoxie de hua shi shenme laji"));
 BENCHMARK_CAPTURE(suggest, longest_text_32767_units, std::u16string(32767, u'池'));
 BENCHMARK_CAPTURE(suggest, longest_text_32767_spaces_then_a_name,
                   std::u16string(32765, u' ') + u"电池");

@@ -94,7 +94,7 @@ DescribedPinyinMatcher::DescribedPinyinMatcher(const TypedText& text) noexcept {
 std::optional<Found> DescribedPinyinMatcher::matchReadings(const Name& name) const noexcept {
     std::optional<Found> best;
     for (std::size_t at = 0; at < m_count; ++at) {
-        std::optional<Found> found = byPinyin(name, m_readings[at]);
+        std::optional<Found> found = byWholeSyllables(name, m_readings[at]);
         if (!found)
             continue;
         switch (found->match) {
@@ -109,7 +109,7 @@ std::optional<Found> DescribedPinyinMatcher::matchReadings(const Name& name) con
             found->match = Match::DescribedPinyinContains;
             break;
         default:
-            continue; // initials or a forgiving hearing: too loose for two readings at once
+            continue; // whole syllables give no other
         }
         if (!best || isBetter(*found, *best))
             best = found;

@@ -196,6 +196,21 @@ std::optional<Match> spelledForgivingly(const Name& name, const TypedText& text)
 
 } // namespace
 
+namespace {
+
+// The match by any of the characters' readings, later where only a rarer one gives it.
+std::optional<Found> byAnyReading(const Name& name, const TypedText& text,
+                                  std::optional<Match> any) noexcept {
+    if (!name.hasSeveralReadings())
+        return Found{*any};
+    const std::optional<Match> commonest = spelledWith(name, text, Spellings::Commonest);
+    Found found{*any};
+    found.later = !commonest || isBetter(*any, *commonest);
+    return found;
+}
+
+} // namespace
+
 std::optional<Found> byPinyin(const Name& name, const TypedText& text) noexcept {
     if (!text.spellable() && !text.mixed())
         return std::nullopt;
@@ -204,12 +219,16 @@ std::optional<Found> byPinyin(const Name& name, const TypedText& text) noexcept 
         const std::optional<Match> forgiven = spelledForgivingly(name, text);
         return forgiven ? std::optional<Found>(Found{*forgiven}) : std::nullopt;
     }
-    if (!name.hasSeveralReadings())
-        return Found{*any};
-    const std::optional<Match> commonest = spelledWith(name, text, Spellings::Commonest);
-    Found found{*any};
-    found.later = !commonest || isBetter(*any, *commonest);
-    return found;
+    return byAnyReading(name, text, any);
+}
+
+std::optional<Found> byWholeSyllables(const Name& name, const TypedText& text) noexcept {
+    if (!text.spellable() && !text.mixed())
+        return std::nullopt;
+    const std::optional<Match> any = spelledWith(name, text, Spellings::All);
+    if (!any || *any == Match::InitialsEqual || *any == Match::InitialsStartsWith)
+        return std::nullopt;
+    return byAnyReading(name, text, any);
 }
 
 bool PinyinMatcher::match(const Name& name, int, Found& found) const noexcept {

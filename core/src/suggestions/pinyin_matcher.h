@@ -19,6 +19,11 @@ namespace vekkiro::suggestions {
 // digits, or of letters and characters.
 [[nodiscard]] std::optional<Found> byPinyin(const Name& name, const TypedText& text) noexcept;
 
+// Whether the text spells the name, its start or a part of it in whole syllables and how, as
+// byPinyin does; no initials, nor a forgiving hearing (for a reading that is already a guess).
+[[nodiscard]] std::optional<Found> byWholeSyllables(const Name& name,
+                                                    const TypedText& text) noexcept;
+
 class PinyinMatcher : public MatcherOfTheText {
 public:
     static constexpr std::array kinds = {Match::PinyinEqual,         Match::InitialsEqual,
