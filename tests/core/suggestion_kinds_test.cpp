@@ -114,6 +114,7 @@ TEST(SuggestItems, OfferNoThingOfAnotherKindByTheWords) {
         {u"硬纸板", u"菜板"}, // a chopping board is no cardboard
         {u"穿不下的衣服", u"衣服标签"}, // a label, a word of its own after the clothes
         {u"机顶盒", u"外卖盒子"},       // boxes come in every stuff: a box is no other word
+        {u"diaoxie de hua", u"花生"},   // a noun of one syllable says too little for longer names
     });
 }
 

@@ -1,5 +1,6 @@
 #include "described_pinyin_matcher.h"
 
+#include "hanzi_tables.h"
 #include "pinyin_matcher.h"
 #include "units.h"
 
@@ -28,6 +29,17 @@ constexpr std::array<std::u16string_view, 33> pinyinQuestionWords = {
 constexpr std::array<std::u16string_view, 13> pinyinAskingWords = {
     u"shenme", u"sha",   u"zenme", u"zenyang", u"nali",    u"nar",  u"ruhe",
     u"shuyu",  u"chuli", u"reng",  u"diu",     u"huishou", u"nalei"};
+
+bool isOneSyllable(std::u16string_view word) noexcept {
+    if (word.size() > longestSyllable)
+        return false;
+    std::array<char, longestSyllable> letters{};
+    for (std::size_t at = 0; at < word.size(); ++at)
+        letters[at] = static_cast<char>(word[at]);
+    const std::span<const std::string_view> syllables = detail::hanziTables.syllables;
+    return std::binary_search(syllables.begin(), syllables.end(),
+                              std::string_view(letters.data(), word.size()));
+}
 
 } // namespace
 
@@ -80,8 +92,12 @@ DescribedPinyinMatcher::DescribedPinyinMatcher(const TypedText& text) noexcept {
             std::copy(words[w].begin(), words[w].end(), noun.begin() + nounLength);
             nounLength += words[w].size();
         }
-        if (nounLength < saidLength)
+        if (nounLength < saidLength) {
+            // A noun of one syllable, as one of one character, is too little to look for in
+            // longer names ("diaoxie de hua": no 花生).
+            m_wholeNameOnly[m_count] = nounStart + 1 == end && isOneSyllable(words[nounStart]);
             m_readings[m_count++] = TypedText({noun.data(), nounLength});
+        }
     }
     // What a question asks about, whole, where it holds grammar words of its own.
     if (end < count) {
@@ -94,8 +110,8 @@ DescribedPinyinMatcher::DescribedPinyinMatcher(const TypedText& text) noexcept {
 std::optional<Found> DescribedPinyinMatcher::matchReadings(const Name& name) const noexcept {
     std::optional<Found> best;
     for (std::size_t at = 0; at < m_count; ++at) {
-        std::optional<Found> found = byWholeSyllables(name, m_readings[at]);
-        if (!found)
+        std::optional<Found> found = byWholeSyllables(name, m_readings[at], m_wholeNameOnly[at]);
+        if (!found || (m_wholeNameOnly[at] && found->match != Match::PinyinEqual))
             continue;
         switch (found->match) {
         case Match::PinyinEqual:

@@ -16,7 +16,8 @@ namespace vekkiro::suggestions {
 // Pinyin of a description or a question, its syllables typed as words ("guoqi de yaopin",
 // "xiangjiaopi shi shenme laji"), read as a description or a question in characters is: the
 // words without the grammar ones ("guoqiyaopin": 过期药品), and the noun after the last de or le
-// ("yaopin"), each spelled as the pinyin matcher spells, in whole syllables; and of a question,
+// ("yaopin"; of one syllable, only as a whole name), each spelled as the pinyin matcher spells,
+// in whole syllables; and of a question,
 // what it asks about as typed, its grammar words kept, for a name that holds them ("diaoxie de
 // hua reng nali": 凋谢的花). Pinyin and a description at once, so ranked below both.
 class DescribedPinyinMatcher {
@@ -42,6 +43,7 @@ private:
     [[nodiscard]] std::optional<Found> matchReadings(const Name& name) const noexcept;
 
     std::array<TypedText, 3> m_readings{TypedText({}), TypedText({}), TypedText({})};
+    std::array<bool, 3> m_wholeNameOnly{}; // of each reading, whether only a name it is counts
     std::size_t m_count = 0;
 };
 

@@ -151,10 +151,10 @@ Spelled spelledFrom(const Name& name, std::size_t start, const TypedText& text,
     return spelled;
 }
 
-std::optional<Match> spelledWith(const Name& name, const TypedText& text,
-                                 Spellings spellings) noexcept {
+std::optional<Match> spelledWith(const Name& name, const TypedText& text, Spellings spellings,
+                                 bool fromTheStart = false) noexcept {
     std::optional<Match> best;
-    for (std::size_t start = 0; start < name.size(); ++start) {
+    for (std::size_t start = 0; start < (fromTheStart ? 1 : name.size()); ++start) {
         // Further in, the best is a part of the name spelled: no better than what was found.
         if (text.size() > longestSyllable * (name.size() - start) ||
             (start > 0 && best && !isBetter(Match::PinyinContains, *best)))
@@ -222,10 +222,11 @@ std::optional<Found> byPinyin(const Name& name, const TypedText& text) noexcept 
     return byAnyReading(name, text, any);
 }
 
-std::optional<Found> byWholeSyllables(const Name& name, const TypedText& text) noexcept {
+std::optional<Found> byWholeSyllables(const Name& name, const TypedText& text,
+                                      bool fromTheStart) noexcept {
     if (!text.spellable() && !text.mixed())
         return std::nullopt;
-    const std::optional<Match> any = spelledWith(name, text, Spellings::All);
+    const std::optional<Match> any = spelledWith(name, text, Spellings::All, fromTheStart);
     if (!any || *any == Match::InitialsEqual || *any == Match::InitialsStartsWith)
         return std::nullopt;
     return byAnyReading(name, text, any);

@@ -21,8 +21,9 @@ namespace vekkiro::suggestions {
 
 // Whether the text spells the name, its start or a part of it in whole syllables and how, as
 // byPinyin does; no initials, nor a forgiving hearing (for a reading that is already a guess).
-[[nodiscard]] std::optional<Found> byWholeSyllables(const Name& name,
-                                                    const TypedText& text) noexcept;
+// With `fromTheStart`, not a part further in.
+[[nodiscard]] std::optional<Found> byWholeSyllables(const Name& name, const TypedText& text,
+                                                    bool fromTheStart = false) noexcept;
 
 class PinyinMatcher : public MatcherOfTheText {
 public:
