@@ -24,15 +24,6 @@ bool isLiving(Domain domain) {
     return domain == Domain::Food || domain == Domain::Plant || domain == Domain::Animal;
 }
 
-// A WordNet word as a person types it, or empty for a name or anything but lower-case letters.
-QString typedForm(QString word) {
-    word.replace(QLatin1Char('_'), QLatin1Char(' '));
-    for (const QChar unit : word)
-        if (unit != QLatin1Char(' ') && (unit < QLatin1Char('a') || unit > QLatin1Char('z')))
-            return {};
-    return word;
-}
-
 // The kind of a name's longest end that the table has; -1 for none.
 int kindOfName(const QString& name, const WordKinds& kinds) {
     for (qsizetype at = 0; at + 1 < name.size(); ++at) {

@@ -35,8 +35,8 @@ QList<QByteArray> linesOf(const QByteArray& data) {
 // product's specifications more often than glasses.
 const QStringList mostlyMeantOtherwise = {QStringLiteral("specs")};
 
-// A WordNet word as a person types it: "hair_dryer" as "hair dryer"; empty for a name
-// ("Peel"), or anything but lower-case letters.
+} // namespace
+
 QString typedForm(const QString& word) {
     QString typed = word;
     typed.replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -45,8 +45,6 @@ QString typedForm(const QString& word) {
             return {};
     return typed;
 }
-
-} // namespace
 
 WordNet readWordNet(const QByteArray& indexNoun, const QByteArray& dataNoun,
                     const QByteArray& nounExceptions) {

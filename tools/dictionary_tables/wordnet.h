@@ -32,6 +32,10 @@ struct WordNet {
     QHash<QString, QString> singulars;  // an irregular plural → its singular
 };
 
+/// A WordNet word as a person types it: "hair_dryer" as "hair dryer"; empty for a name
+/// ("Peel"), or anything but lower-case letters.
+[[nodiscard]] QString typedForm(const QString& word);
+
 /// Reads index.noun, data.noun and noun.exc as Debian's wordnet-base ships them; throws
 /// std::runtime_error on a line of another shape.
 [[nodiscard]] WordNet readWordNet(const QByteArray& indexNoun, const QByteArray& dataNoun,
