@@ -101,13 +101,16 @@ TEST(DictionarySources, OfAnotherShapeAreRefused) {
 }
 
 TEST(DictionarySources, WordsWithTheSpokenErAreWrittenWithoutItToo) {
-    const auto entries = vekkiro::tools::withWordsWrittenWithoutEr(vekkiro::tools::readDictionary(
-        R"json(export default {"all":[
+    const QByteArray withEr = R"json(export default {"all":[
 ["雞子兒","鸡子儿","ji1 zi3 r5","(coll.) hen's egg",[],[]],
 ["一點兒","一点儿","yi1 dian3 r5","a little",[],[]],
 ["一點","一点","yi1 dian3","a bit",[],[]],
-["這兒","这儿","zhe4 r5","here",[],[]]
-],"variantLookup":[],"classifierLookup":[]})json"));
+["這兒","这儿","zhe4 r5","here",[],[]],
+["雞蛋殼兒","鸡蛋壳儿","ji1 dan4 ke2 r5","eggshell",[],[]]
+],"variantLookup":[],"classifierLookup":[]})json";
+    const std::vector<std::u16string_view> names = {u"鸡蛋壳"};
+    const auto entries =
+        vekkiro::tools::withWordsWrittenWithoutEr(vekkiro::tools::readDictionary(withEr), names);
     std::vector<std::string> words;
     for (const auto& entry : entries)
         words.push_back(
@@ -117,7 +120,9 @@ TEST(DictionarySources, WordsWithTheSpokenErAreWrittenWithoutItToo) {
         "一点儿 yi1 dian3 r5 a little",
         "一点 yi1 dian3 a bit",
         "这儿 zhe4 r5 here",
-        "鸡子 ji1 zi3 (coll.) hen's egg", // not 一点, which has a sense of its own, nor 这 alone
+        "鸡蛋壳儿 ji1 dan4 ke2 r5 eggshell",
+        // Not 一点, which has a sense of its own, nor 这 alone, nor the catalogue's 鸡蛋壳.
+        "鸡子 ji1 zi3 (coll.) hen's egg",
     };
     EXPECT_EQ(words, expected);
 }

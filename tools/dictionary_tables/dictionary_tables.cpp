@@ -242,12 +242,12 @@ int main(int argc, char* argv[]) {
     }
     try {
         const QString cedict = QString::fromLocal8Bit(argv[1]);
-        const std::vector<DictionaryEntry> dictionary =
-            withWordsWrittenWithoutEr(readDictionary(readFile(cedict + "/data/all.js")));
-        const WordList words = readWordList(readFile(QString::fromLocal8Bit(argv[3])));
         const auto& entries = vekkiro::ItemCatalogue::entries();
         // The sentinel, the last entry, names no item.
         const std::vector<std::u16string_view> names(entries.begin(), entries.end() - 1);
+        const std::vector<DictionaryEntry> dictionary =
+            withWordsWrittenWithoutEr(readDictionary(readFile(cedict + "/data/all.js")), names);
+        const WordList words = readWordList(readFile(QString::fromLocal8Bit(argv[3])));
         std::vector<OtherWordLink> links = findOtherWords(dictionary, words, names);
         std::vector<EnglishGloss> english = findEnglishGlosses(dictionary, words, names);
         const std::vector<OtherWordLink> throughEnglish =

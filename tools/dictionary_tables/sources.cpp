@@ -48,10 +48,13 @@ std::vector<DictionaryEntry> readDictionary(const QByteArray& allJs) {
     return entries;
 }
 
-std::vector<DictionaryEntry> withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries) {
+std::vector<DictionaryEntry> withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries,
+                                                       std::span<const std::u16string_view> names) {
     QSet<QString> words;
     for (const DictionaryEntry& entry : entries)
         words.insert(entry.simplified);
+    for (const std::u16string_view name : names)
+        words.insert(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
     const std::size_t count = entries.size();
     for (std::size_t at = 0; at < count; ++at) {
         const QString& word = entries[at].simplified;

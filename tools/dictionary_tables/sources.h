@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace vekkiro::tools {
@@ -35,9 +37,11 @@ using WordList = QHash<QString, WordStatistics>;
 /// The entries with, after them, those of words the dictionary has only with the spoken 儿 that
 /// ends them, written without it as people often write them (鸡子儿, a hen's egg, as 鸡子). A
 /// word of two characters or more without the 儿 that the dictionary has of its own keeps its
-/// own senses (一点儿 is 一点).
+/// own senses (一点儿 is 一点), and a name of `names` is read by its own words as before
+/// (鸡蛋壳, of 鸡蛋壳儿: 鸡蛋 and 壳).
 [[nodiscard]] std::vector<DictionaryEntry>
-withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries);
+withWordsWrittenWithoutEr(std::vector<DictionaryEntry> entries,
+                          std::span<const std::u16string_view> names = {});
 
 /// Every line of jieba's dict.txt (`word frequency tag`); throws std::runtime_error on a line of
 /// another shape.
