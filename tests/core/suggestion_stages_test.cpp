@@ -239,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         Meant{"english_question_a_kind_above_the_names", u"which bin do wild fungi go in", u"菌菇",
               2},
         Meant{"english_a_kind_above_the_name", u"dead rodents", u"老鼠", 0},
+        // A kind is a guess: a word put right comes first (marine alga, 海藻; alga, a kind).
+        Meant{"english_put_right_before_a_kind", u"marin alga", u"海藻", 0},
         // A regional word whose gloss the list reads as a name (宝特瓶, "plastic bottle"), or
         // that names the very kind of thing a name does (墩布, a mop), in a question.
         Meant{"gloss_read_as_a_name_in_a_question", u"寶特瓶要丟哪裡", u"塑料瓶", 0},

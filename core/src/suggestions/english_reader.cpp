@@ -62,8 +62,13 @@ void addEveryChoice(std::span<const std::span<const EnglishWord>> phrases, Inter
         std::array<char16_t, longestSuggestionText> units{};
         std::size_t length = 0;
         std::array<std::string_view, 3> english{};
+        // English for a kind above a word says what sort of thing it is, not what it is called:
+        // a guess, after every English for the word itself, even put right (marin alga: marine
+        // alga, 海藻, before alga, a kind).
+        bool ofAKind = false;
         for (std::size_t p = 0; p < phrases.size() && usable; ++p) {
             const EnglishWord& word = phrases[p][choice[p]];
+            ofAKind = ofAKind || word.ofItsKind;
             // A character that only ends names goes last, after something.
             usable = (!word.head || (p > 0 && p + 1 == phrases.size())) &&
                      length + word.meaning.size() <= units.size();
@@ -74,7 +79,8 @@ void addEveryChoice(std::span<const std::span<const EnglishWord>> phrases, Inter
             english[p] = word.english;
         }
         if (usable)
-            readings.add({units.data(), length}, as, english);
+            readings.add({units.data(), length}, ofAKind ? Interpretation::EnglishOfAKind : as,
+                         english);
         // The next choice, the last phrase's word changing fastest.
         std::size_t p = phrases.size();
         while (p > 0 && ++choice[p - 1] == phrases[p - 1].size())

@@ -89,6 +89,10 @@ enum class Match : std::uint8_t {
     // A character that only ends names, for English alone that stands for it ("knife": 刀), of
     // the names it ends, where they are all of one bin (废旧菜刀).
     EnglishHeadOfNames,
+    // English for a kind a name is of, a few levels above its own ("fungi": 蘑菇), or a part of
+    // a name of it: the name, or further in.
+    EnglishKindEqual,
+    EnglishKindContains,
     // Pinyin of a description or a question, its grammar words apart ("guoqi de yaopin").
     DescribedPinyinEqual,
     DescribedPinyinStartsWith,
@@ -184,6 +188,8 @@ inline constexpr std::array matchOrder = {
     KindOfMatch{Match::EnglishAskedHead, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::EnglishHeadOfWords, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::EnglishHeadOfNames, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishKindEqual, WithinKind::ByEnglish, Evidence::Shared},
+    KindOfMatch{Match::EnglishKindContains, WithinKind::ByEnglish, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinEqual, WithinKind::Shorter, Evidence::Whole},
     KindOfMatch{Match::DescribedPinyinStartsWith, WithinKind::Shorter, Evidence::Shared},
     KindOfMatch{Match::DescribedPinyinContains, WithinKind::Shorter, Evidence::Shared},

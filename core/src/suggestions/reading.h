@@ -44,6 +44,7 @@ enum class Interpretation : std::uint8_t {
                           // names it ends
     EnglishHeadOfWord,    // a word whose English ends with English that stands alone: the names
                           // it is or ends
+    EnglishOfAKind,       // as English, where a word's English is of a kind above it
 };
 
 // Of each interpretation, which matches by characters are searched for, and the kinds they count
@@ -107,6 +108,8 @@ inline constexpr std::array readingKinds = {
     CountedAs{Interpretation::EnglishHeadOfWord, SearchTextInName, Match::EnglishHeadOfWords,
               Match::EnglishHeadOfWords, Match::EnglishHeadOfWords, Match::EnglishHeadOfWords,
               false, true},
+    CountedAs{Interpretation::EnglishOfAKind, SearchTextInName, Match::EnglishKindEqual,
+              Match::EnglishKindContains, Match::EnglishKindContains, Match::EnglishKindContains},
 };
 
 static_assert(
