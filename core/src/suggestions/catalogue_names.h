@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -117,5 +118,25 @@ private:
     Lists m_holding;
     Lists m_starting;
 };
+
+// Of the names that hold a character and that `counts(name, position)` takes: whether they are
+// all of one bin (so where there are none), and that bin if there are any.
+struct BinOfNames {
+    bool oneBin = true;
+    std::optional<Category> bin;
+};
+template <typename Counts>
+[[nodiscard]] BinOfNames binOfNamesHolding(char16_t unit, Counts counts) noexcept {
+    BinOfNames names;
+    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(unit))) {
+        if (!counts(ItemCatalogue::entries()[position - 1U], position))
+            continue;
+        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
+        if (names.bin && *names.bin != its)
+            return {false, std::nullopt};
+        names.bin = its;
+    }
+    return names;
+}
 
 } // namespace vekkiro::suggestions

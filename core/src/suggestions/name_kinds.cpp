@@ -108,31 +108,17 @@ bool endsEnglishOfAWord(char16_t last, std::string_view stem) noexcept {
 
 std::optional<Category> binOfNamesEndingWith(char16_t last) noexcept {
     const auto& ofTheirKind = namesOfTheirLastCharactersKind();
-    std::optional<Category> bin;
-    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(last))) {
-        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
-        if (name.back() != last || !ofTheirKind[position - 1U])
-            continue;
-        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
-        if (bin && *bin != its)
-            return std::nullopt;
-        bin = its;
-    }
-    return bin;
+    return binOfNamesHolding(last,
+                             [&](std::u16string_view name, std::uint16_t position) {
+                                 return name.back() == last && ofTheirKind[position - 1U];
+                             })
+        .bin;
 }
 
 std::optional<Category> binOfNamesEndingWith(std::u16string_view word) noexcept {
-    std::optional<Category> bin;
-    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(word.back()))) {
-        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
-        if (!name.ends_with(word))
-            continue;
-        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
-        if (bin && *bin != its)
-            return std::nullopt;
-        bin = its;
-    }
-    return bin;
+    return binOfNamesHolding(word.back(), [&](std::u16string_view name,
+                                              std::uint16_t) { return name.ends_with(word); })
+        .bin;
 }
 
 } // namespace vekkiro::suggestions

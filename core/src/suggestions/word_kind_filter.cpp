@@ -57,17 +57,11 @@ bool endsWithTheThing(std::u16string_view name, std::u16string_view thing) noexc
 
 // Whether the names that end with a character, but the one left out, are all of one bin.
 bool oneBinOfNamesEndingWith(char16_t last, std::uint16_t leftOut) noexcept {
-    std::optional<Category> bin;
-    for (const std::uint16_t position : NameIndex::get().holding(comparedUnit(last))) {
-        const std::u16string_view name = ItemCatalogue::entries()[position - 1U];
-        if (position == leftOut || lastOf(name) != last)
-            continue;
-        const Category its = ItemCatalogue::categoryOf(position).value_or(Category::OtherWaste);
-        if (bin && *bin != its)
-            return false;
-        bin = its;
-    }
-    return true;
+    return binOfNamesHolding(last,
+                             [&](std::u16string_view name, std::uint16_t position) {
+                                 return position != leftOut && lastOf(name) == last;
+                             })
+        .oneBin;
 }
 
 // Whether the thing holds the name, but not at its end, where it would be its head: the name is
