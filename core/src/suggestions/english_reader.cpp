@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -104,22 +105,22 @@ bool namesAThing(char16_t unit) noexcept {
 // none (ball: 饭团 of rice, and 球 of every bin). Only of English as it was typed: a word put
 // right, or one of pinyin (pian: pan), is too unsure a start for such a guess.
 void addHeadsAlone(std::span<const EnglishWord> words, EnglishReadings& readings) noexcept {
-    const auto isHeadOfAThing = [](const EnglishWord& word) {
-        return word.head && word.meaning.size() == 1 && namesAThing(word.meaning[0]) &&
-               endsEnglishOfAWord(word.meaning[0], word.stems);
-    };
+    std::array<const EnglishWord*, EnglishReader::budget> heads{};
+    std::size_t count = 0;
     std::optional<Category> bin;
     for (const EnglishWord& word : words) {
-        if (!isHeadOfAThing(word))
+        if (!word.head || word.meaning.size() != 1 || !namesAThing(word.meaning[0]) ||
+            !endsEnglishOfAWord(word.meaning[0], word.stems))
             continue;
         const std::optional<Category> its = binOfNamesEndingWith(word.meaning[0]);
         if (!its || (bin && *bin != *its))
             return;
         bin = its;
+        if (count < heads.size())
+            heads[count++] = &word;
     }
-    for (const EnglishWord& word : words)
-        if (isHeadOfAThing(word))
-            readings.add(word.meaning, Interpretation::EnglishHead, {word.english});
+    for (std::size_t at = 0; at < count; ++at)
+        readings.add(heads[at]->meaning, Interpretation::EnglishHead, {heads[at]->english});
 }
 
 // A thing said alone is read, after all else, for the catalogue's words whose English ends with
@@ -131,12 +132,18 @@ void addWordsOfTheHead(std::span<const EnglishWord> words, EnglishReadings& read
     const std::span<const EnglishWord* const> phrases = englishEndingWith(words.front().stems);
     if (phrases.empty())
         return;
+    // The kinds of what the word itself is read as, each asked of the table once.
+    std::array<std::uint16_t, EnglishReader::budget> kinds{};
+    std::size_t kindCount = 0;
+    for (const EnglishWord& word : words)
+        if (const std::uint16_t kind = kindOfWords(word.meaning).kind;
+            kind != noKind && kindCount < kinds.size())
+            kinds[kindCount++] = kind;
     const auto ofItsKind = [&](const EnglishWord* phrase) {
         const std::uint16_t kind = kindOfWords(phrase->meaning).kind;
-        return kind != noKind && std::any_of(words.begin(), words.end(), [&](const auto& word) {
-                   const std::uint16_t its = kindOfWords(word.meaning).kind;
-                   return its != noKind && nearKinds(its, kind);
-               });
+        return kind != noKind &&
+               std::any_of(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(kindCount),
+                           [&](std::uint16_t its) { return nearKinds(its, kind); });
     };
     std::optional<Category> bin;
     const auto agrees = [&](std::u16string_view word) {
@@ -151,12 +158,18 @@ void addWordsOfTheHead(std::span<const EnglishWord> words, EnglishReadings& read
     for (const EnglishWord& word : words)
         if (!word.head && !agrees(word.meaning))
             return;
-    for (const EnglishWord* phrase : phrases)
-        if (ofItsKind(phrase) && !agrees(phrase->meaning))
+    std::array<const EnglishWord*, EnglishReader::budget> kept{};
+    std::size_t count = 0;
+    for (const EnglishWord* phrase : phrases) {
+        if (!ofItsKind(phrase))
+            continue;
+        if (!agrees(phrase->meaning))
             return;
-    for (const EnglishWord* phrase : phrases)
-        if (ofItsKind(phrase))
-            readings.add(phrase->meaning, Interpretation::EnglishHeadOfWord, {phrase->english});
+        if (count < kept.size())
+            kept[count++] = phrase;
+    }
+    for (std::size_t at = 0; at < count; ++at)
+        readings.add(kept[at]->meaning, Interpretation::EnglishHeadOfWord, {kept[at]->english});
 }
 
 // Adds the readings of the words; whether every word was read (none passed over).
